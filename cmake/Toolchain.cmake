@@ -22,6 +22,8 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY DEVELOPMENT_BUILD=$<BOOL:${DEVELOPMENT_MODE}>)
+
 add_library(sanitizers INTERFACE)
 if(SANITIZE)
     set(sanitize -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -1,0 +1,72 @@
+// Audio channels with volumes, fades and completion callbacks. A sound ends by the game's clock, not the sound card's,
+// so the game plays out the same with any card and with none.
+#pragma once
+
+#include "engine/audio/audio_device.hpp"
+#include "engine/loop/callback.hpp"
+
+#include <optional>
+
+namespace tombrelle {
+
+struct PlayOptions {
+    static constexpr int forEver = -1;
+
+    int channel = 0; // 0 takes the first free channel that is not reserved; a given one is stopped first
+    int loops = 0;   // repetitions after the first time through
+    double startAt = 0;
+    std::optional<double> duration; // of the sound's own time, whatever the pitch
+    double pitch = 1;
+    Callback onComplete; // early in the frame after the sound was played out, stopped or faded out; guard it
+};
+
+class Audio {
+public:
+    static constexpr double defaultFadeTime = 1000;
+
+    Audio(AudioDevice& device, std::filesystem::path resourceFolder);
+    ~Audio();
+
+    // Paths lie below the resource folder. Both answer null for a file that cannot be read.
+    std::shared_ptr<Sound> loadSound(const std::string& path);
+    std::shared_ptr<Sound> loadStream(const std::string& path);
+
+    // Keeps channels 1 to `count` out of the automatic choice.
+    void reserveChannels(int count);
+
+    // The first free channel from `first` upward that is not reserved, or 0.
+    int findFreeChannel(int first) const;
+
+    // Answers the channel, or 0 when none was free; `onComplete` is then not called.
+    int play(const std::shared_ptr<Sound>& sound, PlayOptions options = {});
+    bool isPlaying(int channel) const;
+
+    // How far into its sound a channel is, or was when it stopped.
+    double position(int channel) const;
+
+    // Stopping ends a fade in progress and leaves the volume where it stands.
+    void stop(int channel);
+    void stopAll();
+
+    // A channel keeps its volume until it is set or faded again. Setting it ends a fade in progress.
+    double volume(int channel) const;
+    void setVolume(int channel, double volume);
+    void fade(int channel, double volume, double time);
+
+    // Fades a playing channel to silence and then stops it.
+    void fadeOut(int channel, double time = defaultFadeTime);
+    void fadeOutAll(double time = defaultFadeTime);
+
+    void pause();
+    void resume();
+
+    // The engine calls these at the start and at the end of every frame.
+    void step();
+    void commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace tombrelle

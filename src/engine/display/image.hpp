@@ -1,0 +1,26 @@
+// Shows a picture, tinted by the fill colour.
+#pragma once
+
+#include "engine/display/sprite.hpp"
+
+namespace tombrelle {
+
+class Image : public Sprite {
+public:
+    explicit Image(Picture picture) : Sprite(picture.size), shown(std::move(picture)) {}
+    Image(Picture picture, Size size) : Sprite(size), shown(std::move(picture)) {}
+
+    const Picture& picture() const { return shown; }
+
+    // Shows another picture, at that picture's own size.
+    void setPicture(Picture picture);
+    void setSize(Size newSize) { size = newSize; }
+
+protected:
+    void paint(Painter& painter, const Transform& transform, double opacity) const override;
+
+private:
+    Picture shown;
+};
+
+} // namespace tombrelle

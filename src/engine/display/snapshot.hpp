@@ -1,0 +1,31 @@
+// Draws a group once into a texture and shows that, so that it fades and takes a tint as one flat picture.
+#pragma once
+
+#include "engine/display/group.hpp"
+#include "engine/display/sprite.hpp"
+
+namespace tombrelle {
+
+class Camera;
+
+class Snapshot : public Sprite {
+public:
+    Snapshot(Camera& camera, Size size) : Sprite(size), camera(camera) {}
+
+    // What is drawn, with its origin in the middle of the snapshot. It is not on the stage and takes no touches.
+    Group& group() { return content; }
+
+    // Draws the group anew before it is next shown.
+    void invalidate() { picture = {}; }
+
+protected:
+    void paint(Painter& painter, const Transform& transform, double opacity) const override;
+    void finalize() override { content.removeChildren(); }
+
+private:
+    Camera& camera;
+    Group content;
+    mutable Picture picture;
+};
+
+} // namespace tombrelle

@@ -1,0 +1,35 @@
+// Takes pictures of the screen and of single objects. They stay on the graphics card until they are saved.
+#pragma once
+
+#include "engine/color.hpp"
+#include "engine/render/picture.hpp"
+
+#include <filesystem>
+
+namespace tombrelle {
+
+class DisplayObject;
+class Renderer;
+
+class Camera {
+public:
+    Camera(Renderer& renderer, const DisplayObject& stage, double pixelsPerUnit)
+        : renderer(renderer), stage(stage), screenResolution(pixelsPerUnit) {}
+
+    // What the screen shows inside the rectangle, as sharp as the screen.
+    Picture captureScreen(const Bounds& area) { return capture(stage, area, screenResolution); }
+
+    // The object alone, on transparent ground. The area is in the coordinates of its parent, which it need not have.
+    Picture capture(const DisplayObject& object, const Bounds& area) { return capture(object, area, screenResolution); }
+    Picture capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit);
+
+    // Writes the picture over the background colour, `pixelsPerUnit` to each unit of its size. Answers if it worked.
+    bool saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background, double pixelsPerUnit);
+
+private:
+    Renderer& renderer;
+    const DisplayObject& stage;
+    double screenResolution;
+};
+
+} // namespace tombrelle

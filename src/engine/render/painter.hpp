@@ -1,0 +1,50 @@
+// Fills a draw list, skipping what lies out of sight and starting a new batch only when it must.
+#pragma once
+
+#include "engine/color.hpp"
+#include "engine/render/blend_mode.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/picture.hpp"
+
+namespace tombrelle {
+
+class Painter {
+public:
+    // A corner of a quad, in content coordinates.
+    struct Corner {
+        Point position;
+        Point texel;
+        Color color;
+    };
+
+    // Empties the list and keeps its memory.
+    Painter(DrawList& list, Bounds view, double pixelsPerUnit);
+
+    double pixelsPerUnit() const { return resolution; }
+
+    // Stretches a picture over a rectangle of the transform's coordinates.
+    void picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color, BlendMode blend);
+
+    // The same with an area of a texture, or with plain colour when there is no texture.
+    void rectangle(const Texture* texture, const Bounds& area, const Transform& transform, const Bounds& place,
+                   Color color, BlendMode blend);
+
+    // Any convex quad. Give a corner twice for a triangle.
+    void quad(const Texture* texture, const std::array<Corner, 4>& corners, BlendMode blend);
+
+    // Each of these holds until `restore` is given what it returned.
+    [[nodiscard]] int pushMask(const Picture& mask, const Transform& maskToContent);
+    [[nodiscard]] int pushClip(const Bounds& clip);
+    void restore(int previous) { confinement = previous; }
+
+private:
+    bool isInSight(const Bounds& bounds) const { return bounds.overlaps(list.confinements[confinement].clip); }
+    int push(const Confinement& next);
+    void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
+
+    DrawList& list;
+    double resolution;
+    int confinement = 0;
+};
+
+} // namespace tombrelle

@@ -1,0 +1,42 @@
+// What the engine needs of a graphics card. The host implements it.
+#pragma once
+
+#include "engine/color.hpp"
+#include "engine/render/bitmap.hpp"
+
+#include <memory>
+
+namespace tombrelle {
+
+struct DrawList;
+
+// Texture coordinates start at the top-left corner, for render targets too, and are clamped to the edge.
+class Texture {
+public:
+    Texture(int width, int height) : width(width), height(height) {}
+    virtual ~Texture() = default;
+
+    // Replaces a rectangle of a texture without mipmaps.
+    virtual void update(int x, int y, const Bitmap& bitmap) = 0;
+
+    const int width;
+    const int height;
+};
+
+enum class Filtering { linear, mipmapped };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) = 0;
+    virtual std::shared_ptr<Texture> createTarget(int width, int height) = 0;
+
+    // Clears the target and draws the list onto it, the list's view filling it.
+    virtual void render(const DrawList& list, Texture& target, Color background) = 0;
+    virtual Bitmap readPixels(const Texture& target) = 0;
+
+    virtual int textureCount() const = 0;
+};
+
+} // namespace tombrelle

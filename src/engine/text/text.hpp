@@ -1,0 +1,43 @@
+// UTF-8 text, white until told otherwise. Its size is that of its box: the lines' height, and their width or the
+// width asked for.
+#pragma once
+
+#include "engine/display/sprite.hpp"
+
+namespace tombrelle {
+
+class Fonts;
+
+enum class Align { left, center, right };
+
+struct TextOptions {
+    std::string text;
+    std::string font;
+    double fontSize = 32;
+    double width = 0; // above 0, lines wrap at this width
+    Align align = Align::left;
+};
+
+class Text : public Sprite {
+public:
+    Text(Fonts& fonts, TextOptions options);
+    ~Text() override;
+
+    const std::string& text() const { return options.text; }
+    void setText(std::string_view text);
+    void setFontSize(double fontSize);
+
+    int lineCount() const;
+
+    // The width of the widest line, which may be less than the box's.
+    double lineWidth() const;
+
+protected:
+    void paint(Painter& painter, const Transform& transform, double opacity) const override;
+
+private:
+    Fonts& fonts;
+    TextOptions options;
+};
+
+} // namespace tombrelle
