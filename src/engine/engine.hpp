@@ -4,6 +4,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/display/group.hpp"
 #include "engine/display/scene_manager.hpp"
+#include "engine/effects/particle_library.hpp"
 #include "engine/input/touch_router.hpp"
 #include "engine/loop/event_loop.hpp"
 #include "engine/random.hpp"
@@ -40,6 +41,7 @@ public:
     Random random;
     Audio audio;
     PictureLibrary pictures;
+    ParticleLibrary particles{pictures, resourceFolder, random.split()};
     Fonts fonts;
     Group stage;
     SceneManager scenes;
