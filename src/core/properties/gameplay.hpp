@@ -87,16 +87,6 @@ inline constexpr double boardGameOverFallTime = 1100;
 inline constexpr double platformsInMenuAlphaSwitchFullTime = 500;
 inline constexpr int gameoversCountToIntrestitialAdShow = 5;
 
-// The revive offer.
-inline constexpr int requiredChallengeNumberForRevive = 5;
-inline constexpr int requiredHighscoreForRevive = 15;
-inline constexpr double closeToHighscoreMultiplier = 0.8;
-inline constexpr double reviveCondition1Multiplier = 0.75;
-inline constexpr double reviveCondition2Multiplier = 0.6;
-inline constexpr int starsReviveCost = 30;
-inline constexpr double reviveScreenShowTime = 400;
-inline constexpr double reviveScreenTransTime = 250;
-
 // Development switches, all off in a playable game. `forceBooster` is a power-up's id, or 0.
 inline constexpr bool debugTextsOnBoard = false;
 inline constexpr bool debugDisableRingShrinking = false;
