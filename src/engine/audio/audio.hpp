@@ -5,7 +5,9 @@
 #include "engine/audio/audio_device.hpp"
 #include "engine/loop/callback.hpp"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace tombrelle {
 
@@ -25,7 +27,6 @@ public:
     static constexpr double defaultFadeTime = 1000;
 
     Audio(AudioDevice& device, std::filesystem::path resourceFolder);
-    ~Audio();
 
     // Paths lie below the resource folder. Both answer null for a file that cannot be read.
     std::shared_ptr<Sound> loadSound(const std::string& path);
@@ -65,8 +66,36 @@ public:
     void commit();
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    struct Fade {
+        double from = 0;
+        double to = 0;
+        double time = 0;
+        double elapsed = 0;
+        bool stopsAtEnd = false;
+    };
+
+    struct Channel {
+        std::shared_ptr<Sound> sound; // while it plays
+        double position = 0;
+        double end = 0;
+        double pitch = 1;
+        double volume = 1;
+        std::optional<Fade> fade;
+        Callback onComplete;
+    };
+
+    Channel& at(int channel) { return channels.at(channel - 1); }
+    const Channel& at(int channel) const { return channels.at(channel - 1); }
+    void advance(int channel);
+    void advanceFade(int channel);
+    void release(int channel);
+
+    AudioDevice& device;
+    std::filesystem::path resourceFolder;
+    std::array<Channel, audioChannelCount> channels;
+    std::vector<Callback> completions;
+    int reserved = 0;
+    bool paused = false;
 };
 
 } // namespace tombrelle

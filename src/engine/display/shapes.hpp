@@ -3,6 +3,8 @@
 
 #include "engine/display/sprite.hpp"
 
+#include <span>
+
 namespace tombrelle {
 
 // A line along a shape's outline, half inside it and half outside.
@@ -20,8 +22,8 @@ protected:
     using Sprite::Sprite;
 
     // The outline's points lie around the middle of the shape, and triangles index them.
-    void paintOutline(Painter& painter, const Transform& transform, double opacity, const std::vector<Point>& outline,
-                      const std::vector<int>& triangles) const;
+    void paintOutline(Painter& painter, const Transform& transform, double opacity, std::span<const Point> outline,
+                      std::span<const int> triangles) const;
 };
 
 class Rectangle : public Shape {

@@ -38,7 +38,9 @@ private:
     };
 
     Finger* find(int id);
-    std::vector<Handle<DisplayObject>> objectsAt(Point position) const;
+
+    // Answers the objects that the touch reached, down to the one that consumed it.
+    std::vector<Handle<DisplayObject>> deliver(const Touch& touch, const Handle<DisplayObject>& focus);
 
     DisplayObject& root;
     Dispatcher& events;

@@ -21,6 +21,10 @@ public:
     Painter(DrawList& list, Bounds view, double pixelsPerUnit);
 
     double pixelsPerUnit() const { return resolution; }
+    bool isInSight(const Bounds& bounds) const { return bounds.overlaps(list.confinements[confinement].clip); }
+
+    // The nearest corner of a pixel.
+    Point snapped(Point point) const;
 
     // Stretches a picture over a rectangle of the transform's coordinates.
     void picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color, BlendMode blend);
@@ -38,7 +42,6 @@ public:
     void restore(int previous) { confinement = previous; }
 
 private:
-    bool isInSight(const Bounds& bounds) const { return bounds.overlaps(list.confinements[confinement].clip); }
     int push(const Confinement& next);
     void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
 

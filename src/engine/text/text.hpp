@@ -3,12 +3,11 @@
 #pragma once
 
 #include "engine/display/sprite.hpp"
+#include "engine/text/text_layout.hpp"
 
 namespace tombrelle {
 
 class Fonts;
-
-enum class Align { left, center, right };
 
 struct TextOptions {
     std::string text;
@@ -21,23 +20,25 @@ struct TextOptions {
 class Text : public Sprite {
 public:
     Text(Fonts& fonts, TextOptions options);
-    ~Text() override;
 
     const std::string& text() const { return options.text; }
     void setText(std::string_view text);
     void setFontSize(double fontSize);
 
-    int lineCount() const;
+    int lineCount() const { return layout.lineCount; }
 
     // The width of the widest line, which may be less than the box's.
-    double lineWidth() const;
+    double lineWidth() const { return layout.lineWidth; }
 
 protected:
     void paint(Painter& painter, const Transform& transform, double opacity) const override;
 
 private:
+    void arrange();
+
     Fonts& fonts;
     TextOptions options;
+    TextLayout layout;
 };
 
 } // namespace tombrelle

@@ -1,0 +1,33 @@
+#include "engine/files.hpp"
+
+#include <fstream>
+
+namespace tombrelle {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    std::string content(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content)))
+        return std::nullopt;
+    return content;
+}
+
+bool writeFile(const std::filesystem::path& file, std::string_view content) {
+    const std::filesystem::path aside = file.string() + ".partial";
+    std::ofstream stream(aside, std::ios::binary);
+    stream.write(content.data(), std::ssize(content));
+    stream.close();
+
+    std::error_code error;
+    if (stream)
+        std::filesystem::rename(aside, file, error);
+    if (stream && !error)
+        return true;
+    std::filesystem::remove(aside, error);
+    return false;
+}
+
+} // namespace tombrelle

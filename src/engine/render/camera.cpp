@@ -1,0 +1,38 @@
+#include "engine/render/camera.hpp"
+
+#include "engine/display/image.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/renderer.hpp"
+
+#include <cmath>
+
+namespace tombrelle {
+
+namespace {
+
+std::shared_ptr<Texture> photograph(Renderer& renderer, const DisplayObject& object, const Bounds& area,
+                                    double pixelsPerUnit, Color background) {
+    DrawList list;
+    Painter painter(list, area, pixelsPerUnit);
+    object.draw(painter, Transform(1), 1);
+
+    const auto pixels = [&](double units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
+    std::shared_ptr<Texture> target = renderer.createTarget(pixels(area.width()), pixels(area.height()));
+    renderer.render(list, *target, background);
+    return target;
+}
+
+} // namespace
+
+Picture Camera::capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit) {
+    return {.texture = photograph(renderer, object, area, pixelsPerUnit, Color::transparent()), .size = area.size()};
+}
+
+bool Camera::saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background,
+                      double pixelsPerUnit) {
+    const Image image(picture);
+    const auto flattened = photograph(renderer, image, image.localBounds(), pixelsPerUnit, background);
+    return writeJpeg(renderer.readPixels(*flattened), file);
+}
+
+} // namespace tombrelle

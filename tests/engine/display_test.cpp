@@ -1,0 +1,175 @@
+#include "engine/display/outline.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/loop/scope.hpp"
+#include "engine/text/text.hpp"
+#include "support/folders.hpp"
+#include "support/test_engine.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tombrelle::test {
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P4(HasBounds, xMin, yMin, xMax, yMax, "") {
+    *result_listener << arg.xMin << " " << arg.yMin << " " << arg.xMax << " " << arg.yMax;
+    return std::abs(arg.xMin - xMin) + std::abs(arg.yMin - yMin) + std::abs(arg.xMax - xMax) +
+               std::abs(arg.yMax - yMax) <
+           1e-6;
+}
+
+struct Display : testing::Test, TestEngine {
+    // A square in the middle of the screen that notes its touches and taps.
+    Rectangle& square(Group& parent, const std::string& name, bool consumes) {
+        auto& shape = parent.add<Rectangle>(Size{100, 100});
+        shape.moveTo(middle);
+        scope.onTouch(shape, note(name, consumes));
+        scope.onTap(shape, note(name + " tapped", false));
+        return shape;
+    }
+
+    TouchHandler note(const std::string& name, bool consumes) {
+        return [this, name, consumes](const Touch&) {
+            notes.push_back(name);
+            return consumes;
+        };
+    }
+
+    const Point middle = engine.screen.center;
+    Scope scope{engine};
+    std::vector<std::string> notes;
+};
+
+TEST(ScreenFit, MarginsAndVariantFollowThePixels) {
+    const ContentSettings content{{640, 960}, {{"-hd", 1.4, 2}, {"", 0.95, 1}, {"-hdpi", 0.7, 0.75}}};
+    EXPECT_THAT(Screen(content, 480, 800).bounds(), HasBounds(0, -160.0 / 3, 640, 960 + 160.0 / 3));
+    EXPECT_THAT(Screen(content, 1536, 2048).bounds(), HasBounds(-40, 0, 680, 960));
+    for (const auto& [width, suffix] : {std::pair{1080, "-hd"}, {750, ""}, {480, "-hdpi"}, {320, ""}})
+        EXPECT_EQ(Screen(content, width, width * 2).variant.suffix, suffix) << width;
+}
+
+TEST_F(Display, BoundsFollowAnchorsAndEveryParent) {
+    auto& group = engine.stage.add<Group>();
+    auto& box = group.add<Rectangle>(Size{40, 20});
+    box.anchorX = box.anchorY = 0;
+    box.x = 10;
+    group.moveTo({100, 100});
+    group.rotation = 90;
+    group.setScale(2);
+    EXPECT_THAT(box.contentBounds(), HasBounds(60, 120, 100, 200));
+    EXPECT_NEAR(box.contentToLocal({60, 200}).x, 40, 1e-9);
+
+    group.anchorChildren = true;
+    EXPECT_THAT(group.contentBounds(), HasBounds(80, 60, 120, 140));
+}
+
+TEST_F(Display, InsertingReparentsAndRaises) {
+    auto& left = engine.stage.add<Group>();
+    auto& right = engine.stage.add<Group>();
+    auto& child = left.add<Group>();
+    right.insert(child);
+    engine.stage.insert(left);
+    EXPECT_EQ(engine.stage.children().back().get(), &left);
+    left.toBack();
+    EXPECT_EQ(engine.stage.children().front().get(), &left);
+
+    const Handle<Group> handle = child;
+    left.removeSelf();
+    EXPECT_TRUE(handle);
+    left.insert(child);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(Display, TouchesGoFromTheTopDownUntilConsumed) {
+    square(engine.stage, "covered", true);
+    auto& catcher = square(engine.stage, "catcher", true);
+    catcher.isVisible = false;
+    catcher.isHitTestable = true;
+    auto& group = engine.stage.add<Group>();
+    scope.onTouch(group, note("group", false));
+    square(group, "child", false);
+    square(group, "transparent", true).alpha = 0;
+
+    tap(middle);
+    EXPECT_THAT(
+        notes, ElementsAre("child", "group", "catcher", "child", "group", "catcher", "child tapped", "catcher tapped"));
+}
+
+TEST_F(Display, FocusKeepsADragWhichIsNoTapAndEndsWithItsObject) {
+    scope.listen(touchEvent, [&] { notes.emplace_back("nobody"); });
+    auto& held = square(engine.stage, "held", true);
+    engine.touches.send(TouchPhase::began, middle);
+    engine.touches.setFocus(held, 0);
+    engine.touches.send(TouchPhase::moved, {0, 0});
+    engine.touches.send(TouchPhase::ended, middle);
+    EXPECT_THAT(notes, ElementsAre("held", "held", "held"));
+
+    notes.clear();
+    scope.onTouch(held, [&](const Touch& touch) {
+        engine.touches.setFocus(held, touch.id);
+        held.removeSelf();
+        return true;
+    });
+    tap(middle);
+    EXPECT_THAT(notes, ElementsAre("nobody"));
+}
+
+TEST_F(Display, ShapesAndTextShareABatchAndWhatIsOutOfSightCostsNothing) {
+    engine.stage.add<Rectangle>(Size{50, 50});
+    engine.stage.add<Text>(engine.fonts, TextOptions{.text = "Ab"});
+    engine.stage.add<Circle>(30).blendMode = BlendMode::add;
+    auto& shadow = engine.stage.add<Rectangle>(Size{50, 50});
+    shadow.blendMode = BlendMode::multiply;
+    EXPECT_EQ(engine.draw().batches.size(), 2);
+    shadow.x = -30;
+    EXPECT_EQ(engine.draw().batches.size(), 1);
+}
+
+TEST(Outline, TrianglesCoverAConcaveShapeExactly) {
+    std::vector<Point> slice{{0, 0}, polar(-90, 9), polar(-20, 9), polar(50, 9), polar(120, 9), polar(200, 9)};
+    for (int direction = 0; direction < 2; ++direction) {
+        std::vector<int> triangles;
+        triangulate(slice, triangles);
+        double covered = 0;
+        for (std::size_t at = 0; at < triangles.size(); at += 3)
+            covered += std::abs(
+                signedArea(std::array{slice[triangles[at]], slice[triangles[at + 1]], slice[triangles[at + 2]]}));
+        EXPECT_NEAR(covered, std::abs(signedArea(slice)), 1e-9);
+        std::ranges::reverse(slice);
+    }
+}
+
+TEST_F(Display, TextWrapsInsideItsBoxAndMeasuresTheSameOnEveryScreen) {
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{"", 1}, {"żółć", 1}, {"one\ntwo", 2}, {"three little words", 3}, {"mmmmmmmm", 2}, {"\xe2\x82", 1}};
+    TestEngine tablet(engineSettings(1536, 2048));
+    for (const auto& [words, lines] : cases) {
+        const TextOptions options{.text = words, .fontSize = 32, .width = 110};
+        const Text text(engine.fonts, options);
+        EXPECT_EQ(text.lineCount(), lines) << words;
+        EXPECT_LE(text.lineWidth(), 110) << words;
+        EXPECT_EQ(text.lineWidth(), Text(tablet.engine.fonts, options).lineWidth()) << words;
+    }
+}
+
+TEST_F(Display, ABrokenPictureOrFrameTableIsNamed) {
+    const TemporaryFolder folder;
+    folder.write("broken.png", "not a picture");
+    folder.write("table.json", R"({"spriteInfo": {}})");
+    ASSERT_TRUE(writePng(Bitmap(4, 4), folder.path() / "sheet.png"));
+    ASSERT_TRUE(writePng(Bitmap(8, 8), folder.path() / "sheet-hd.png"));
+    PictureLibrary library(renderer, folder.path(), {"-hd", 1.4, 2});
+
+    EXPECT_EQ(library.load("sheet.png").size.width, 4);
+    EXPECT_EQ(library.load("sheet.png").texture->width, 8);
+    EXPECT_THAT([&] { library.load("broken.png"); },
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr("broken.png")));
+    EXPECT_THAT([&] { library.loadSheet("sheet.png", "table.json"); },
+                testing::ThrowsMessage<ResourceError>(testing::HasSubstr("table.json")));
+}
+
+} // namespace
+} // namespace tombrelle::test
