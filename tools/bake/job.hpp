@@ -32,5 +32,7 @@ Jobs copyJobs(const BakeFolders& folders);
 Jobs pictureJobs(const BakeFolders& folders);
 // Image sheets and their frame tables.
 Jobs sheetJobs(const BakeFolders& folders);
+// Effects and music, in both formats.
+Jobs soundJobs(const BakeFolders& folders);
 
 } // namespace tombrelle

@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
 
     // The slowest kinds come first, so that no core is left with a long job at the end.
     Jobs jobs;
-    for (const auto listJobs : {sheetJobs, pictureJobs, copyJobs})
+    for (const auto listJobs : {soundJobs, sheetJobs, pictureJobs, copyJobs})
         std::ranges::move(listJobs(folders), std::back_inserter(jobs));
 
     const BakeResult result = bake(jobs, folders);

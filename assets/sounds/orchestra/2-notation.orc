@@ -1,6 +1,6 @@
 ; Plays a line of steps, spread evenly over its length:
 ;
-;     i "play" <start> <length> "<instrument>" <level> "<steps>"
+;     play <start>, <length>, "<instrument>", <level>, "<steps>"
 ;
 ;     a4 c#5    a note           X x o    a loud, plain or soft drum hit
 ;     Am F C G  a chord          -        holds the step before
@@ -88,10 +88,10 @@ opcode strike, 0, SSiii
     endif
 endop
 
-instr play
-    SInstrument strget p4
-    SSteps[], iCount stepsOf strget(p6)
-    iStep = p3 / iCount
+opcode play, 0, iiSiS
+    iStart, iLength, SInstrument, iLevel, SLine xin
+    SSteps[], iCount stepsOf SLine
+    iStep = iLength / iCount
     iFrom = 0
     while iFrom < iCount do
         iTo = iFrom + 1
@@ -99,9 +99,16 @@ instr play
             iTo += 1
         od
         if strcmp(SSteps[iFrom], ".") != 0 then
-            strike SInstrument, SSteps[iFrom], iFrom * iStep, (iTo - iFrom - 0.2) * iStep, p5
+            strike SInstrument, SSteps[iFrom], iStart + iFrom * iStep, (iTo - iFrom - 0.2) * iStep, iLevel
         endif
         iFrom = iTo
     od
-    turnoff
-endin
+endop
+
+; Plays one sound that slides between two frequencies. The crest is the share of its length at which it is loudest.
+;
+;     sweep <start>, <length>, "<instrument>", <level>, <from Hz>, <to Hz> [, <crest>]
+opcode sweep, 0, iiSiiio
+    iStart, iLength, SInstrument, iLevel, iFrom, iTo, iCrest xin
+    schedule SInstrument, iStart, iLength, iLevel, iFrom, iTo, iCrest
+endop

@@ -19,8 +19,7 @@ instr zap
     desk p4 * aTone * struck(0.003, 0.28), 0, 0.06, 0
 endin
 
-; The rest are played directly:  i "<voice>" <start> <length> <level> <from Hz> <to Hz> [<crest>]
-; The crest is the share of the length at which the voice is loudest.
+; The rest are for `sweep`: they slide from p5 to p6.
 
 opcode swell, a, i
     iCrest xin
