@@ -30,9 +30,9 @@ std::set<std::string> outlineOf(const nlohmann::json& language) {
 
 TEST(Languages, AllHaveTheSameKeysAndPlaceholders) {
     const std::set<std::string> english = outlineOf(languageFile("en"));
-    EXPECT_THAT(english, testing::IsSupersetOf({"/shareText/text has [score]",
-                                                "/nativeAlertSkipChallengeTitle/text has <num>",
-                                                "/nativeAlertSkipChallengeText/text has <price>"}));
+    EXPECT_THAT(english,
+                testing::IsSupersetOf({"/shareText/text has [score]", "/nativeAlertSkipChallengeTitle/text has <num>",
+                                       "/nativeAlertSkipChallengeText/text has <price>"}));
 
     const nlohmann::json names = languageFile("languageNames");
     ASSERT_GT(names.size(), 1U);

@@ -90,10 +90,11 @@ struct Swing {
 // The peak of the music with a landing that takes a star and passes a score ring, tried all along the loop.
 double peakWithLanding(const Format& format, const Swing& music) {
     Samples landing(samplesPerSecond / 2);
-    for (const char* name : {"characterjump", "starpickup", "passdottedring4"}) {
-        Samples effect = decode(format, name);
-        effect.resize(landing.size());
-        std::ranges::transform(landing, effect, landing.begin(), std::plus());
+    for (const auto& [name, volume] :
+         {std::pair{"characterjump", 0.75F}, {"starpickup", 1.F}, {"passdottedring4", 1.F}}) {
+        const Samples effect = decode(format, name);
+        for (std::size_t i = 0; i < std::min(effect.size(), landing.size()); ++i)
+            landing[i] += effect[i] * volume;
     }
     float peak = 0;
     for (std::size_t start = 0; start + landing.size() <= loopSamples; start += samplesPerSecond / 20)

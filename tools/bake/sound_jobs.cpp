@@ -102,10 +102,9 @@ Jobs soundJobs(const BakeFolders& folders) {
         for (const SoundScore& score : readSoundScores(file)) {
             const fs::path mp3 = target / "ios" / (score.name + ".mp3");
             const fs::path ogg = target / "android" / (score.name + ".ogg");
-            jobs.push_back({.inputs = {file},
-                            .outputs = {mp3, ogg},
-                            .recipe = "sound 1\n" + orchestra,
-                            .run = [=] { bakeSound(orchestra, score, mp3, ogg); }});
+            jobs.push_back({.inputs = {file}, .outputs = {mp3, ogg}, .recipe = "sound 1\n" + orchestra, .run = [=] {
+                                bakeSound(orchestra, score, mp3, ogg);
+                            }});
         }
     return jobs;
 }

@@ -71,9 +71,10 @@ std::vector<float> synthesise(const std::string& orchestra, double seconds) {
     const ScratchFolder scratch;
     writeWholeFile(scratch / "sound.orc", orchestra);
     writeWholeFile(scratch / "sound.sco", fmt::format("f 0 {}\n", seconds + spareSeconds));
-    const bool succeeded = runCommand({"csound", "--nodisplays", "--messagelevel=0", "-+msg_color=0", "--wave", "--format=float",
-                                       "-o", scratch / "sound.wav", scratch / "sound.orc", scratch / "sound.sco"},
-                                      scratch / "log");
+    const bool succeeded =
+        runCommand({"csound", "--nodisplays", "--messagelevel=0", "-+msg_color=0", "--wave", "--format=float", "-o",
+                    scratch / "sound.wav", scratch / "sound.orc", scratch / "sound.sco"},
+                   scratch / "log");
 
     const sf_count_t frames = std::lround(seconds * soundSampleRate);
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);

@@ -4,7 +4,7 @@ instr kick
     aPitch transeg 190, 0.09, -5, 55
     aBody = tanh(1.8 * poscil:a(struck(0.002, 0.34), aPitch))
     aBeater = butbp(hiss(), 2200, 1800) * transeg:a(1, 0.015, -4, 0)
-    desk p4 * (aBody + 0.5 * aBeater), 0, 0, 0
+    desk p4 * (0.6 * aBody + 0.5 * aBeater), 0, 0, 0
 endin
 
 instr clap

@@ -47,7 +47,7 @@ endin
 instr keys
     kBark transeg 1.6, 0.5, -4, 0.5
     aTone = foscili(1, p5, 1, 1, kBark) + poscil:a(transeg:a(0.08, 0.1, -4, 0), p5 * 7)
-    desk p4 * aTone * held(0.004, 0.25) * transeg:a(1, 2.5, -4, 0.1), random:i(-0.4, 0.4), 0.25, 0.15
+    desk p4 * buthp(aTone, p5 / 2) * held(0.004, 0.25) * transeg:a(1, 2.5, -4, 0.1), random:i(-0.4, 0.4), 0.25, 0.15
 endin
 
 instr mallet

@@ -3,7 +3,7 @@
 ; A small round note.
 instr blip
     aTone foscili 1, p5, 1, 1, transeg:k(1.2, 0.06, -4, 0.2)
-    desk p4 * aTone * struck(0.002, 0.16), 0, 0.03, 0
+    desk p4 * buthp(aTone, p5 / 2) * struck(0.002, 0.2), 0, 0.03, 0
 endin
 
 ; A bright note that rings a little.
@@ -29,7 +29,8 @@ endop
 ; A struck tone that bends at once, like a drop of water.
 instr drop
     aPitch transeg p5, p3, -5, p6
-    desk p4 * tanh(1.4 * poscil:a(struck(0.003, p3), aPitch)), 0, 0.03, 0
+    aLevel transeg 0, 0.004, 0, 1, p3 - 0.004, -2.5, 0
+    desk p4 * tanh(1.4 * poscil:a(aLevel, aPitch)), 0, 0.03, 0
 endin
 
 ; A soft synthesiser that slides.
