@@ -12,7 +12,7 @@ inline constexpr double finalYPosition = -120;
 inline constexpr int defaultRingsAmount = 8;
 inline constexpr int maximumRingsAmount = 10;
 inline constexpr int minimumRingsOutsideHeroAmount = 5;
-inline constexpr double coreCircleScaleValue = 1;
+inline constexpr double coreCircleScaleValue = 0.75;
 inline constexpr int scoreIndicatorsAmount = 3;
 
 // How much of a ring is pieces: a wave between the two angles, which moves by the interval with every point.
@@ -42,7 +42,7 @@ inline constexpr double shrinkReductionPerScoreValue = 0.003;
 inline constexpr double shrinkMinimalValue = 0.5;
 inline constexpr double inMenuTimeModification = 3;
 inline constexpr double finalShrinkTime = 600;
-inline constexpr double finalShrinkTimeMultiplier = 3;
+inline constexpr double finalShrinkTimeMultiplier = 1.5;
 
 // The field catches up with a hero who is far ahead, and rushes back into the core after a game over.
 inline constexpr double fastForwardStartRingNumber = 1.4;
