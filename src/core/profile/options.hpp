@@ -1,0 +1,58 @@
+// Keeps the profile: reads it from the save files at start-up and writes it back, batching the changes.
+#pragma once
+
+#include "core/profile/profile_record.hpp"
+#include "engine/loop/scope.hpp"
+#include "platform/wall_clock.hpp"
+
+#include <filesystem>
+
+namespace tombrelle {
+
+class Disk;
+class ProfileWriter;
+
+struct SaveLocation {
+    std::filesystem::path documents;
+    std::string signingText;
+    Disk* disk = nullptr; // the real one, unless a test brings its own
+};
+
+class Options {
+public:
+    static constexpr double flushDelay = 24;
+
+    // Throws a ResourceError rather than start anew over a save file that cannot be read.
+    Options(EventLoop& loop, const WallClock& clock, const SaveLocation& location, bool isSimulator = false);
+
+    // Waits for a write that is under way.
+    ~Options();
+
+    // Changes made within a moment of each other cost one flush.
+    void scheduleFlush();
+
+    // Starts writing now. The frame does not wait for the disk.
+    void flush();
+
+    // Writes now and waits. Answers whether the next launch will find the profile as it is.
+    bool store();
+
+    // Waits for the flushes started so far, and answers whether the last of them succeeded.
+    bool awaitFlush();
+
+    // One JSON object.
+    std::string toJsonText() const;
+
+    // Takes over the values of a JSON object. Throws std::invalid_argument for any other text.
+    void readJsonText(std::string_view text);
+
+    ProfileRecord record;
+
+private:
+    const WallClock& clock;
+    std::unique_ptr<ProfileWriter> writer;
+    Timer pendingFlush;
+    Scope scope;
+};
+
+} // namespace tombrelle

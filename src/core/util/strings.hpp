@@ -1,0 +1,28 @@
+// Small jobs on UTF-8 text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tombrelle {
+
+// The first letter in upper case and the rest in lower case. Only A to Z change.
+std::string capitalised(std::string_view text);
+
+// Every word capitalised and followed by one blank.
+std::string camelCase(std::string_view text);
+
+std::string replaceAll(std::string text, std::string_view placeholder, std::string_view replacement);
+
+struct Utf8Character {
+    std::string_view bytes;
+    std::optional<char32_t> code; // absent for a character that is cut off, malformed or longer than three bytes
+    std::size_t lastByte = 0;     // the next character starts right after it
+    int extraBytes = 0;           // so far, beyond one to a character
+};
+
+// The character that starts at a byte, counted from 0. Past the end of the text it has no bytes.
+Utf8Character getCharAndByte(std::string_view text, std::size_t index, int extraBytes = 0);
+
+} // namespace tombrelle
