@@ -6,11 +6,14 @@
 #include "sound_synthesis.hpp"
 
 #include <fmt/core.h>
+#include <ogg/ogg.h>
 #include <sndfile.hh>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace tombrelle {
@@ -75,6 +78,26 @@ void encode(const Recording& sound, const fs::path& file, int format, double com
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), encoder.strError()));
 }
 
+// The encoder gives the stream a random serial number, which would make no two bakes alike.
+void clearOggSerialNumber(const fs::path& file) {
+    constexpr std::size_t serialAt = 14;
+    constexpr std::size_t serialSize = 4;
+    constexpr std::size_t segmentTableAt = 27;
+
+    const std::string content = readWholeFile(file);
+    std::vector<unsigned char> bytes(content.begin(), content.end());
+    for (std::span rest(bytes); !rest.empty();) {
+        const auto segments = rest.subspan(segmentTableAt, rest[segmentTableAt - 1]);
+        const auto header = rest.first(segmentTableAt + segments.size());
+        const auto body = rest.subspan(header.size(), std::accumulate(segments.begin(), segments.end(), 0U));
+        std::ranges::fill(header.subspan(serialAt, serialSize), 0);
+        ogg_page page{header.data(), std::ssize(header), body.data(), std::ssize(body)};
+        ogg_page_checksum_set(&page);
+        rest = rest.subspan(header.size() + body.size());
+    }
+    writeWholeFile(file, std::string(bytes.begin(), bytes.end()));
+}
+
 void bakeSound(const std::string& orchestra, const SoundScore& score, const fs::path& mp3, const fs::path& ogg) try {
     Recording sound{.samples = synthesise(orchestra + score.notes, score.seconds)};
     if (score.channels == 1)
@@ -83,6 +106,7 @@ void bakeSound(const std::string& orchestra, const SoundScore& score, const fs::
     setLoudness(sound, score.loudness);
     encode(sound, mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.2);
     encode(sound, ogg, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4);
+    clearOggSerialNumber(ogg);
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", score.name, error.what()));
 }
@@ -102,7 +126,7 @@ Jobs soundJobs(const BakeFolders& folders) {
         for (const SoundScore& score : readSoundScores(file)) {
             const fs::path mp3 = target / "ios" / (score.name + ".mp3");
             const fs::path ogg = target / "android" / (score.name + ".ogg");
-            jobs.push_back({.inputs = {file}, .outputs = {mp3, ogg}, .recipe = "sound 1\n" + orchestra, .run = [=] {
+            jobs.push_back({.inputs = {file}, .outputs = {mp3, ogg}, .recipe = "sound 2\n" + orchestra, .run = [=] {
                                 bakeSound(orchestra, score, mp3, ogg);
                             }});
         }

@@ -12,6 +12,16 @@ opcode refuse, 0, SS
     exitnow 1
 endop
 
+; Csound itself would only warn of a misspelt instrument, and play on without it.
+opcode instrumentNamed, i, S
+    SName xin
+    iNumber nstrnum SName
+    if iNumber <= 0 then
+        refuse "an unknown instrument", SName
+    endif
+    xout iNumber
+endop
+
 ; The step that starts at a place in a line, and the place of the next one.
 opcode stepAt, Si, Si
     SSteps, iFrom xin
@@ -75,14 +85,14 @@ opcode strike, 0, SSiii
     SInstrument, SStep, iStart, iLength, iLevel xin
     iForce strindex "oxX", SStep
     if iForce >= 0 then
-        schedule SInstrument, iStart, iLength, iLevel * (0.4 + 0.3 * iForce), 0
+        schedule instrumentNamed(SInstrument), iStart, iLength, iLevel * (0.4 + 0.3 * iForce), 0
     elseif strindex("abcdefg", strsub(SStep, 0, 1)) >= 0 then
-        schedule SInstrument, iStart, iLength, iLevel, pitchOf(SStep)
+        schedule instrumentNamed(SInstrument), iStart, iLength, iLevel, pitchOf(SStep)
     else
         SNotes[], iCount stepsOf notesOf(SStep)
         iNote = 0
         while iNote < iCount do
-            schedule SInstrument, iStart, iLength, iLevel / sqrt(iCount), pitchOf(SNotes[iNote])
+            schedule instrumentNamed(SInstrument), iStart, iLength, iLevel / sqrt(iCount), pitchOf(SNotes[iNote])
             iNote += 1
         od
     endif
@@ -110,5 +120,5 @@ endop
 ;     sweep <start>, <length>, "<instrument>", <level>, <from Hz>, <to Hz> [, <crest>]
 opcode sweep, 0, iiSiiio
     iStart, iLength, SInstrument, iLevel, iFrom, iTo, iCrest xin
-    schedule SInstrument, iStart, iLength, iLevel, iFrom, iTo, iCrest
+    schedule instrumentNamed(SInstrument), iStart, iLength, iLevel, iFrom, iTo, iCrest
 endop
