@@ -52,9 +52,10 @@ double peakDecibels(std::span<const float> samples) {
 
 TEST(Sounds, DecodeAlikeInBothFormatsWithoutAClickAtEitherEnd) {
     ASSERT_FALSE(fs::is_empty(mp3.path()));
-    for (const fs::path file : fs::directory_iterator(mp3.path())) {
-        SCOPED_TRACE(file.stem());
-        const std::array versions{decode(mp3, file.stem()), decode(ogg, file.stem())};
+    for (const fs::directory_entry& file : fs::directory_iterator(mp3.path())) {
+        const std::string name = file.path().stem();
+        SCOPED_TRACE(name);
+        const std::array versions{decode(mp3, name), decode(ogg, name)};
         ASSERT_EQ(versions[0].size(), versions[1].size());
         for (const std::span<const float> sound : versions) {
             ASSERT_FALSE(sound.empty());
