@@ -1,0 +1,16 @@
+// Giving the player stars, so that the counter counts its way up from what it shows.
+#pragma once
+
+namespace tombrelle {
+
+class Dispatcher;
+class Player;
+
+// Adds to the balance and tells everybody but the counter. The granter sends `eventTypeAnimateUpdateCurrency` when its
+// own animation is ready for the count.
+void creditStars(Dispatcher& events, Player& player, int amount);
+
+// The same, with the count started at once.
+void grantStars(Dispatcher& events, Player& player, int amount);
+
+} // namespace tombrelle
