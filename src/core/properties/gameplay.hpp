@@ -1,6 +1,7 @@
 // The tuning of a run. Times are milliseconds, angles degrees, and a radius is the negative y of a piece at the top.
 #pragma once
 
+#include "core/properties/interface.hpp"
 #include "engine/loop/game_time.hpp"
 
 namespace tombrelle::properties {
@@ -84,7 +85,6 @@ inline constexpr double scoreMultiplierHueDuration = 24000;
 
 // The end of a run.
 inline constexpr double boardGameOverFallTime = 1100;
-inline constexpr double platformsInMenuAlphaSwitchFullTime = 500;
 inline constexpr int gameoversCountToIntrestitialAdShow = 5;
 
 // Development switches, all off in a playable game. `forceBooster` is a power-up's id, or 0.

@@ -1,10 +1,11 @@
 // When a revive is offered, what it costs and how its offer moves.
 #pragma once
 
+#include "core/properties/economy.hpp"
+
 namespace tombrelle::properties {
 
 inline constexpr int requiredChallengeNumberForRevive = 8;
-inline constexpr int starsReviveCost = 30;
 
 // How close a run has to come: to a best score worth beating, to a challenge's target, or to its number of runs.
 inline constexpr int requiredHighscoreForRevive = 15;
