@@ -2,14 +2,12 @@
 #pragma once
 
 #include "engine/display/actor.hpp"
+#include "gameplay/characters/character_emitters.hpp"
 
 namespace tombrelle {
 
 class CharacterLayers;
-class CharacterParticles;
-class Emitter;
-struct CharacterDefinition;
-struct Toolkit;
+class Toolkit;
 
 struct CharacterOptions {
     bool charactersScreen = false; // it sits on the chooser's wheel
@@ -24,7 +22,6 @@ class CharacterGroup : public Actor {
 public:
     // Nothing moves until `startCharacterAnimations`. The group is placed at the definition's offset.
     CharacterGroup(Toolkit& toolkit, const CharacterDefinition& data, CharacterOptions options = {});
-    ~CharacterGroup() override;
 
     const CharacterDefinition& data;
 
@@ -39,8 +36,8 @@ public:
     void stopBoosterParticles();
     void jump();
 
-    // Trails are left behind in that object's coordinates instead of on the screen.
-    void setTrailSpace(DisplayObject& space);
+    // Emitters started from now on leave their trails in that object's coordinates instead of on the screen.
+    void setTrailSpace(DisplayObject& space) { trailSpace = space; }
 
     // The layers go for good. A burst takes their place in the parent, or in `stage` when one is given.
     void deathAnimation(Group* stage = nullptr);
@@ -49,10 +46,19 @@ public:
     void setFillColor(Color color) override;
 
 private:
-    Toolkit& toolkit;
+    void stopFollowing();
+
+    Engine& engine;
     CharacterOptions options;
     Handle<CharacterLayers> layers;
-    std::unique_ptr<CharacterParticles> particles;
+    Handle<DisplayObject> trailSpace;
+
+    CharacterEmitters passiveEmitters;
+    CharacterEmitters jumpEmitters;
+    Handle<Emitter> boosterEmitter;
+    Scope& passiveStep = makeScope();
+    Scope& jumpStep = makeScope();
+    Scope& boosterStep = makeScope();
 };
 
 } // namespace tombrelle

@@ -10,7 +10,7 @@ class SlowMotionVignette;
 struct CharacterDefinition;
 struct RepositionHero;
 struct RunFlags;
-struct Toolkit;
+class Toolkit;
 
 struct HeroStage {
     Point origin;          // of the ring field, in the group that holds the hero
@@ -56,10 +56,7 @@ private:
     void slideIn(double distance, double newScale);
     void gameOver(bool ringRemoved);
     void deathAnimation(bool ringRemoved);
-    void startSlowmotionAnim();
-    void stopSlowmotionAnim();
 
-    Toolkit& toolkit;
     const RunFlags& runFlags;
     HeroStage stage;
     CharacterGroup& heroImg;

@@ -8,7 +8,7 @@ namespace tombrelle {
 class Image;
 class Player;
 struct PowerupDefinition;
-struct Toolkit;
+class Toolkit;
 
 enum class StarKind { plain, starfest };
 
@@ -39,7 +39,6 @@ protected:
 
 private:
     void idlePulse();
-    void starfestPulse();
     void shatter();
     void powerupAnimation();
 

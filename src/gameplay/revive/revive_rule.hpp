@@ -5,6 +5,8 @@ namespace tombrelle {
 
 struct ChallengeProgress;
 
+enum class RevivePayment { video, stars };
+
 struct ReviveSituation {
     int score = 0;
     int bestScore = 0;

@@ -9,9 +9,7 @@ namespace tombrelle {
 
 class NearBestBar;
 class Player;
-struct Toolkit;
-
-enum class RevivePayment { video, stars };
+class Toolkit;
 
 // Exactly one of the two callbacks is called.
 struct ReviveRequest {

@@ -8,7 +8,7 @@ namespace tombrelle {
 class Player;
 class TutorialHand;
 struct RunFlags;
-struct Toolkit;
+class Toolkit;
 
 class TutorialManager {
 public:

@@ -1,0 +1,36 @@
+// A character's pictures, stacked bottom first, each following its own keyframe track.
+#pragma once
+
+#include "core/definitions/character_definition.hpp"
+#include "engine/display/actor.hpp"
+#include "engine/display/image.hpp"
+
+namespace tombrelle {
+
+class Engine;
+
+class CharacterLayers : public Actor {
+public:
+    // A picture that cannot be loaded is left out.
+    CharacterLayers(Engine& engine, const std::vector<CharacterImageLayer>& layers);
+
+    void animate();
+    void stopAnimation() { scope.clear(); }
+
+    // Holds the first pose, without the layers that are invisible in it.
+    void freeze();
+
+private:
+    struct AnimatedLayer {
+        const KeyframeAnimation<ImageKeyframe>* track;
+        Point home;
+        Image* image;
+    };
+
+    void pose(double elapsed);
+
+    std::vector<AnimatedLayer> animated;
+    double startTime = 0;
+};
+
+} // namespace tombrelle

@@ -1,0 +1,85 @@
+#include "gameplay/pickups/collectible.hpp"
+
+#include "core/profile/player.hpp"
+#include "gameplay/pickups/star_shards.hpp"
+#include "presentation/motion/loops.hpp"
+#include "presentation/toolkit.hpp"
+
+namespace tombrelle {
+namespace {
+
+constexpr Size powerupShadowSize{310, 310};
+constexpr double powerupIconScale = 0.7;
+constexpr double stayAfterCollection = 2700;
+
+static_assert(stayAfterCollection > StarShards::flightTime, "the shards go with their star");
+
+} // namespace
+
+Collectible::Collectible(Toolkit& toolkit, Player& player, StarKind kind)
+    : Actor(toolkit.engine), toolkit(toolkit), player(player), shadow(toolkit.addImage(*this, "shadow_star.png")),
+      itemIcon(toolkit.addImage(*this, "star.png")) {
+    shadow->blendMode = BlendMode::multiply;
+    if (kind == StarKind::starfest)
+        pulse(pulsing, *this, {.to = 1.5, .time = 250});
+}
+
+Collectible::Collectible(Toolkit& toolkit, Player& player, const PowerupDefinition& powerup)
+    : Actor(toolkit.engine), powerup(&powerup), toolkit(toolkit), player(player),
+      shadow(insert(toolkit.img("powerupshadow.png", powerupShadowSize))),
+      itemIcon(toolkit.addImage(*this, "gameplay-" + powerup.iconName + ".png", {.scale = powerupIconScale})) {
+    shadow->blendMode = BlendMode::multiply;
+    shadow->alpha = 0;
+    idlePulse();
+}
+
+void Collectible::collect() {
+    collectable = false;
+    pulsing.clear();
+    shadow.remove();
+    if (isPowerup())
+        powerupAnimation();
+    else
+        shatter();
+    scope.after(stayAfterCollection, [this] { removeSelf(); });
+    player.handleStatistics(isPowerup() ? PickupKind::powerup : PickupKind::star);
+}
+
+void Collectible::growIn() {
+    setScale(properties::tinyScale);
+    pulsing.transition(*this, {.scale = 1, .time = 1000, .ease = Ease::outElastic});
+}
+
+void Collectible::shrinkAway(double time, Ease ease) {
+    collectable = false;
+    pulsing.clear();
+    scope.transition(
+        *this, {.scale = properties::tinyScale, .time = time, .ease = ease, .onComplete = [this] { removeSelf(); }});
+}
+
+void Collectible::finalize() {
+    effect.remove();
+}
+
+void Collectible::idlePulse() {
+    constexpr double time = 125;
+    constexpr double rest = 250;
+    alternate(pulsing, *this, {.scale = 0.7, .time = time}, {.scale = 1, .time = time, .delay = rest});
+    alternate(pulsing, *shadow, {.alpha = 0.2, .time = time}, {.alpha = 0.1, .time = time, .delay = rest});
+}
+
+void Collectible::shatter() {
+    effect = toolkit.engine.stage.add<StarShards>(toolkit);
+    effect->moveTo(localToContent());
+    scope.transition(itemIcon, {.scale = properties::tinyScale, .time = 200});
+}
+
+void Collectible::powerupAnimation() {
+    itemIcon.isVisible = false;
+    effect = toolkit.engine.stage.add<Image>(itemIcon.picture());
+    effect->moveTo(itemIcon.localToContent());
+    effect->setScale(powerupIconScale);
+    scope.transition(*effect, {.scale = 4, .alpha = 0, .time = 250, .onComplete = [this] { effect.remove(); }});
+}
+
+} // namespace tombrelle
