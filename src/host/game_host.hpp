@@ -1,0 +1,76 @@
+// One launch of the game on the desktop: its engine, its platform and the dialogs above it. The window and the playtest
+// driver both run the game through this, and differ only in the hardware they hand in.
+#pragma once
+
+#include "core/build_settings.hpp"
+#include "engine/engine.hpp"
+#include "host/dialogs/host_dialogs.hpp"
+#include "host/host_system.hpp"
+#include "host/sound/silent_audio_device.hpp"
+#include "platform/platform.hpp"
+
+namespace tombrelle {
+
+class App;
+
+// All of it has to outlive the host.
+struct Hardware {
+    Renderer& renderer;
+    AudioDevice& audio;
+    WallClock& clock;
+    Desktop& desktop;
+};
+
+struct HostSettings {
+    Device device;
+    Folders folders;
+    BuildSettings build;
+    std::uint64_t seed = 1;
+    int oversampling = 1; // pictures and glyphs are this much finer than the device's pixels, for a large monitor
+};
+
+class GameHost {
+public:
+    // The game itself waits for `launch`, so that its first events and calls can be watched.
+    GameHost(const Hardware& hardware, HostSettings settings);
+    ~GameHost();
+
+    // Throws when the game cannot start.
+    void launch();
+    App& app() { return *game; }
+
+    // One frame. The overlay's time goes on while the game is suspended.
+    void step();
+
+    // These are for between two frames. While a dialog is up, it gets the input instead of the game.
+    void touch(TouchPhase phase, Point position, int finger = 0);
+    void pressBackKey();
+    void suspend();
+    void resume();
+    void exit();
+
+    bool isSuspended() const { return state == State::suspended; }
+    bool hasExited() const { return state == State::exited; }
+
+    const HostSettings settings;
+    ServiceLog services;
+    Engine engine;
+
+private:
+    SilentAudioDevice silence;
+
+public:
+    // A second engine, drawn above the game, for all that a phone's system would show and time.
+    Engine overlay;
+    HostDialogs dialogs;
+
+private:
+    enum class State { running, suspended, exited };
+
+    State state = State::running;
+    HostSystem system;
+    Platform platform;
+    std::unique_ptr<App> game;
+};
+
+} // namespace tombrelle

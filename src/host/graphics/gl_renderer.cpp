@@ -1,0 +1,166 @@
+#include "host/graphics/gl_renderer.hpp"
+
+#include "host/graphics/gl_program.hpp"
+#include "host/graphics/gl_texture.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+namespace tombrelle {
+
+namespace {
+
+// As many as 16-bit indices reach.
+constexpr int maxVerticesPerCall = 65536;
+
+bool hasExtension(std::string_view name) {
+    const auto* const all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return all && std::string_view(all).find(name) != std::string_view::npos;
+}
+
+bool hasPowerOfTwoSides(const Bitmap& bitmap) {
+    return std::has_single_bit<unsigned>(bitmap.width) && std::has_single_bit<unsigned>(bitmap.height);
+}
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    for (int first = 0; first < maxVerticesPerCall; first += 4)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(first + corner));
+    return indices;
+}
+
+void clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.red * color.alpha, color.green * color.alpha, color.blue * color.alpha, color.alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Transform projectionOf(const Bounds& view, bool flipped) {
+    const Point scale{2 / view.width(), (flipped ? -2 : 2) / view.height()};
+    const Point shift = -view.center() * scale;
+    return {{scale.x, 0, 0}, {0, scale.y, 0}, {shift.x, shift.y, 1}};
+}
+
+void scissorTo(const Bounds& clip, const Transform& projection, const Viewport& viewport) {
+    const auto pixel = [](double clipSpace, int extent) {
+        return static_cast<int>(std::lround((std::clamp(clipSpace, -1.0, 1.0) + 1) / 2 * extent));
+    };
+    const Bounds area = clip.isNothing() ? Bounds{} : transformed(projection, clip);
+    const int x = pixel(area.xMin, viewport.width);
+    const int y = pixel(area.yMin, viewport.height);
+    glScissor(viewport.x + x, viewport.y + y, pixel(area.xMax, viewport.width) - x,
+              pixel(area.yMax, viewport.height) - y);
+}
+
+// GL ES 2.0 has no base vertex, so the attributes themselves are moved to the first quad.
+void pointAttributesAt(int firstVertex) {
+    const auto point = [&](GLuint attribute, int count, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + offset));
+    };
+    point(GlProgram::position, 2, GL_FLOAT, offsetof(Vertex, x));
+    point(GlProgram::texel, 2, GL_FLOAT, offsetof(Vertex, u));
+    point(GlProgram::color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(GlProgram::solid, 1, GL_FLOAT, offsetof(Vertex, solid));
+}
+
+void drawQuads(const Batch& batch) {
+    for (int done = 0; done < batch.vertexCount; done += maxVerticesPerCall) {
+        const int quads = std::min(batch.vertexCount - done, maxVerticesPerCall) / 4;
+        pointAttributesAt(batch.firstVertex + done);
+        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() : canMipmapAnySize(hasExtension("GL_OES_texture_npot")) {
+    for (int maskCount = 0; maskCount <= maxMaskDepth; ++maskCount)
+        for (const bool textured : {false, true})
+            programs.push_back(std::make_unique<GlProgram>(maskCount, textured));
+
+    const std::vector<GLushort> indices = quadIndices();
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (const GLuint attribute : {GlProgram::position, GlProgram::texel, GlProgram::color, GlProgram::solid})
+        glEnableVertexAttribArray(attribute);
+
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+std::shared_ptr<Texture> GlRenderer::createTexture(const Bitmap& bitmap, Filtering filtering) {
+    if (!canMipmapAnySize && !hasPowerOfTwoSides(bitmap))
+        filtering = Filtering::linear;
+    return std::make_shared<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data(), filtering, liveTextures);
+}
+
+std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
+    return std::make_shared<GlTexture>(width, height, nullptr, Filtering::linear, liveTextures);
+}
+
+void GlRenderer::render(const DrawList& list, Texture& target, Color background) {
+    GlTexture::of(target).bindAsTarget();
+    clear(background);
+    renderOver(list, target);
+}
+
+void GlRenderer::renderOver(const DrawList& list, Texture& target) {
+    GlTexture::of(target).bindAsTarget();
+    draw(list, {0, 0, target.width, target.height}, FirstRow::top);
+}
+
+Bitmap GlRenderer::readPixels(const Texture& target) {
+    Bitmap bitmap(target.width, target.height);
+    GlTexture::of(target).bindAsTarget();
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void GlRenderer::clearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clear(Color::black());
+}
+
+void GlRenderer::renderToWindow(const DrawList& list, const Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    draw(list, viewport, FirstRow::bottom);
+}
+
+void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow firstRow) {
+    if (list.batches.empty())
+        return;
+    const Transform projection = projectionOf(list.view, firstRow == FirstRow::bottom);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+
+    for (const Batch& batch : list.batches) {
+        const Confinement& confinement = list.confinements[batch.confinement];
+        programFor(confinement.maskCount, batch.texture != nullptr).use(projection, confinement);
+        if (batch.texture)
+            GlTexture::of(*batch.texture).bindToUnit(0);
+        for (int i = 0; i < confinement.maskCount; ++i)
+            GlTexture::of(*confinement.masks[i].texture).bindToUnit(GlProgram::firstMaskUnit + i);
+        scissorTo(confinement.clip.intersected(list.view), projection, viewport);
+        glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawQuads(batch);
+    }
+}
+
+const GlProgram& GlRenderer::programFor(int maskCount, bool textured) const {
+    return *programs[2 * maskCount + (textured ? 1 : 0)];
+}
+
+} // namespace tombrelle

@@ -1,0 +1,44 @@
+#include "host/graphics/gl_texture.hpp"
+
+namespace tombrelle {
+
+GlTexture::GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census)
+    : Texture(width, height), census(census) {
+    const bool mipmapped = filtering == Filtering::mipmapped;
+    glGenTextures(1, &texture);
+    bindToUnit(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    ++census;
+}
+
+GlTexture::~GlTexture() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    --census;
+}
+
+void GlTexture::update(int x, int y, const Bitmap& bitmap) {
+    bindToUnit(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+void GlTexture::bindToUnit(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlTexture::bindAsTarget() const {
+    if (framebuffer == 0)
+        glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+} // namespace tombrelle

@@ -1,0 +1,129 @@
+#define AL_ALEXT_PROTOTYPES
+#include "host/sound/openal_device.hpp"
+
+#include "host/sound/openal_voice.hpp"
+
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tombrelle {
+
+namespace {
+
+// How long a frame waits for a sound that is still being decoded. After that the sound starts a frame later.
+constexpr std::chrono::milliseconds decodingPatience{2};
+
+void closeContext(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+} // namespace
+
+struct OpenAlDevice::Output {
+    // Answers null when the device is missing or refuses the format.
+    static std::unique_ptr<Output> open(ALCdevice* opened, const ALCint* format, bool isLoopback) {
+        Device device(opened, alcCloseDevice);
+        Context context(device ? alcCreateContext(opened, format) : nullptr, closeContext);
+        if (!context || !alcMakeContextCurrent(context.get()))
+            return nullptr;
+        return std::make_unique<Output>(std::move(device), std::move(context), isLoopback);
+    }
+
+    using Device = std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)>;
+    using Context = std::unique_ptr<ALCcontext, void (*)(ALCcontext*)>;
+
+    Output(Device device, Context context, bool isLoopback)
+        : device(std::move(device)), context(std::move(context)), isLoopback(isLoopback) {}
+
+    OpenAlVoice& voice(int number) { return voices.at(number - 1); }
+
+    Device device;
+    Context context;
+    bool isLoopback;
+    std::array<OpenAlVoice, audioChannelCount> voices;
+};
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::openSoundCard() {
+    constexpr std::array format{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    auto output = Output::open(alcOpenDevice(nullptr), format.data(), false);
+    return output ? std::make_unique<OpenAlDevice>(std::move(output)) : nullptr;
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback() {
+    constexpr std::array format{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    auto output = Output::open(alcLoopbackOpenDeviceSOFT(nullptr), format.data(), true);
+    if (!output)
+        throw std::runtime_error("OpenAL cannot mix into memory");
+    return std::make_unique<OpenAlDevice>(std::move(output));
+}
+
+OpenAlDevice::OpenAlDevice(std::unique_ptr<Output> output) : output(std::move(output)) {}
+
+OpenAlDevice::~OpenAlDevice() = default;
+
+std::shared_ptr<Sound> OpenAlDevice::loadSound(const std::filesystem::path& file) {
+    std::optional<SoundFile> opened = SoundFile::open(file);
+    return opened ? std::make_shared<BufferedSound>(file.stem(), std::move(*opened)) : nullptr;
+}
+
+std::shared_ptr<Sound> OpenAlDevice::loadStream(const std::filesystem::path& file) {
+    const std::optional<SoundFile> opened = SoundFile::open(file);
+    return opened ? std::make_shared<StreamedSound>(file, opened->duration()) : nullptr;
+}
+
+void OpenAlDevice::start(int voice, const std::shared_ptr<Sound>& sound, const Playback& playback) {
+    output->voice(voice).cue(sound, playback);
+}
+
+void OpenAlDevice::stop(int voice) {
+    output->voice(voice).stop();
+}
+
+void OpenAlDevice::setGain(int voice, double gain) {
+    output->voice(voice).setGain(gain);
+}
+
+void OpenAlDevice::setPaused(bool paused) {
+    isPaused = paused;
+    std::vector<ALuint> sources;
+    for (const OpenAlVoice& voice : output->voices)
+        if (voice.state() == (paused ? AL_PLAYING : AL_PAUSED))
+            sources.push_back(voice.source());
+    if (!sources.empty())
+        (paused ? alSourcePausev : alSourcePlayv)(static_cast<ALsizei>(sources.size()), sources.data());
+}
+
+void OpenAlDevice::commit() {
+    if (isPaused)
+        return;
+    for (OpenAlVoice& voice : output->voices)
+        voice.feed();
+    startCuedVoices();
+}
+
+void OpenAlDevice::mix(std::span<std::int16_t> samples) {
+    alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / channelCount));
+}
+
+void OpenAlDevice::startCuedVoices() {
+    // A loopback device has all the time in the world, and must mix the same every time.
+    const auto deadline = std::chrono::steady_clock::now() + decodingPatience;
+    const auto isReady = [&](const OpenAlVoice& voice) { return voice.isReadyBy(deadline); };
+    if (!output->isLoopback && !std::ranges::all_of(output->voices, isReady))
+        return;
+
+    std::array<ALuint, audioChannelCount> sources{};
+    ALsizei count = 0;
+    for (OpenAlVoice& voice : output->voices)
+        if (voice.isCued())
+            sources[count++] = voice.arm();
+    if (count > 0)
+        alSourcePlayv(count, sources.data());
+}
+
+} // namespace tombrelle

@@ -1,0 +1,44 @@
+// An open MP3, Ogg or WAV file that is decoded piece by piece.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sf_private_tag;
+
+namespace tombrelle {
+
+// 16-bit samples, the channels interleaved.
+struct Samples {
+    std::vector<std::int16_t> values;
+    int channels = 1;
+    int rate = 0;
+};
+
+class SoundFile {
+public:
+    // Answers nothing unless the file holds mono or stereo sound.
+    static std::optional<SoundFile> open(const std::filesystem::path& file);
+
+    double duration() const { return 1000.0 * static_cast<double>(frames) / rate; }
+
+    // Goes to that many milliseconds from the start.
+    void seek(double time);
+
+    // Decodes the next frames: fewer at the end of the file, and none after it.
+    Samples read(std::int64_t frameCount);
+    Samples readAll() { return read(frames); }
+
+private:
+    SoundFile() = default;
+
+    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> handle{nullptr, nullptr};
+    std::int64_t frames = 0;
+    int channels = 1;
+    int rate = 1;
+};
+
+} // namespace tombrelle
