@@ -24,7 +24,7 @@ struct Hardware {
 struct HostSettings {
     Device device;
     Folders folders;
-    BuildSettings build;
+    BuildSettings build = BuildSettings::ofThisBuild();
     std::uint64_t seed = 1;
     int oversampling = 1; // pictures and glyphs are this much finer than the device's pixels, for a large monitor
 };
@@ -56,20 +56,18 @@ public:
     ServiceLog services;
     Engine engine;
 
-private:
+    // A second, mute engine that is drawn above the game, for all that a phone's system would show and time.
     SilentAudioDevice silence;
-
-public:
-    // A second engine, drawn above the game, for all that a phone's system would show and time.
     Engine overlay;
+
     HostDialogs dialogs;
+    HostSystem system;
+    const Platform platform;
 
 private:
     enum class State { running, suspended, exited };
 
     State state = State::running;
-    HostSystem system;
-    Platform platform;
     std::unique_ptr<App> game;
 };
 

@@ -1,10 +1,10 @@
 #include "playtest/playtest.hpp"
 
+#include "app/app.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
 #include "host/host_folders.hpp"
-#include "playtest/game_access.hpp"
 
 #include <fmt/format.h>
 
@@ -38,8 +38,6 @@ Playtest::Playtest(PlaytestOptions chosen)
     : options(std::move(chosen)), dataFolder(options.launch.dataFolder), clock(options.now),
       graphics(std::make_unique<Graphics>(options.graphics)),
       sound(options.audioFile, [this](const std::string& name, double pitch) { log.addSound(now(), name, pitch); }) {
-    if (!options.profile.is_null())
-        saveProfile(options.profile, prepareFolders(dataFolder.path), options.build);
     launch();
 }
 
@@ -57,6 +55,8 @@ void Playtest::launch() {
     running->services.observe([this, &game](auto service, auto call, const nlohmann::json& arguments) {
         log.addCall(game.now(), service, call, arguments);
     });
+    if (!options.profile.is_null())
+        presetProfile(running->platform, std::exchange(options.profile, nullptr).dump(), options.build);
     running->launch();
 }
 
@@ -135,6 +135,18 @@ void Playtest::crashAndRestart(UnixSeconds timeAway) {
     moveClock(timeAway);
     ++options.seed;
     launch();
+}
+
+Player& Playtest::player() {
+    return app().player();
+}
+
+bool Playtest::buttonsOn() {
+    return true;
+}
+
+nlohmann::json Playtest::profile() {
+    return nlohmann::json::parse(app().profileAsJson());
 }
 
 PlaytestStats Playtest::stats() {

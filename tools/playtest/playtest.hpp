@@ -15,7 +15,7 @@ class Player;
 struct PlaytestOptions {
     LaunchOptions launch; // without a data folder, a temporary one is used
     nlohmann::json profile; // an object of profile values, saved before the first launch
-    BuildSettings build;
+    BuildSettings build = BuildSettings::ofThisBuild();
     std::uint64_t seed = 1;
     UnixSeconds now = 1'800'000'000;
     bool graphics = false;           // the real renderer, which `shot` needs; one such playtest at a time

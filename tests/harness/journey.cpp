@@ -1,0 +1,50 @@
+#include "harness/journey.hpp"
+
+#include <fmt/format.h>
+
+namespace tombrelle::test {
+
+namespace {
+
+void printScreen(const Playtest& game) {
+    fmt::print("On the screen at {:.0f} ms:", game.now());
+    for (const SeenObject& object : game.look().objects) {
+        if (!object.name.empty())
+            fmt::print(" {}", object.name);
+        if (!object.text.empty())
+            fmt::print(" \"{}\"", object.text);
+    }
+    if (const Dialog* const dialog = game.dialog())
+        fmt::print("\nIn a dialog: \"{}\" \"{}\"", dialog->title, dialog->text);
+    fmt::print("\n");
+}
+
+void printEndOfLog(const PlayLog& log) {
+    constexpr std::size_t shown = 25;
+    const std::span entries(log.entries());
+    for (const LogEntry& entry : entries.last(std::min(shown, entries.size())))
+        fmt::print("  {}\n", toJson(entry).dump());
+}
+
+} // namespace
+
+Playtest& Journey::launch() {
+    playtest.reset();
+    playtest = std::make_unique<Playtest>(options);
+    return *playtest;
+}
+
+Playtest& Journey::start() {
+    Playtest& game = launch();
+    game.wait(startUpTime);
+    return game;
+}
+
+void Journey::TearDown() {
+    if (playtest && HasFailure()) {
+        printScreen(*playtest);
+        printEndOfLog(playtest->log);
+    }
+}
+
+} // namespace tombrelle::test

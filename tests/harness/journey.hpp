@@ -1,0 +1,30 @@
+// The base of tests that play the whole game as a player would.
+#pragma once
+
+#include "playtest/playtest.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tombrelle::test {
+
+class Journey : public testing::Test {
+protected:
+    // Long enough for the splash to go and the menu to come to rest.
+    static constexpr double startUpTime = 5000;
+
+    // Launches the game with `options` and lets it start up. A second call begins anew, on fresh data.
+    Playtest& start();
+
+    // The same, stopping before the first frame.
+    Playtest& launch();
+
+    // A failed journey prints what was on the screen and what happened last.
+    void TearDown() override;
+
+    PlaytestOptions options;
+
+private:
+    std::unique_ptr<Playtest> playtest;
+};
+
+} // namespace tombrelle::test

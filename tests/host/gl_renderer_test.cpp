@@ -1,0 +1,191 @@
+#include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/snapshot.hpp"
+#include "engine/text/text.hpp"
+#include "host/graphics/gl_renderer.hpp"
+#include "host/graphics/gl_surface.hpp"
+#include "support/folders.hpp"
+#include "support/test_engine.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tombrelle::test {
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr Color red{1, 0, 0};
+constexpr Color blue{0, 0, 1};
+
+Rgb pixel(const Bitmap& bitmap, int x, int y) {
+    return {bitmap.at(x, y)[0], bitmap.at(x, y)[1], bitmap.at(x, y)[2]};
+}
+
+auto looksLike(int r, int g, int b) {
+    const auto near = [](int level) { return testing::AllOf(testing::Ge(level - 3), testing::Le(level + 3)); };
+    return testing::ElementsAre(near(r), near(g), near(b));
+}
+
+const auto isBlack = looksLike(0, 0, 0);
+
+class Drawing : public testing::Test {
+protected:
+    // An opaque picture of 100 by 100, with one grey level in its top half and another in its bottom half.
+    Picture halves(int top, int bottom) {
+        Bitmap bitmap(100, 100);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x) {
+                std::fill_n(bitmap.at(x, y), 3, y < 50 ? top : bottom);
+                bitmap.at(x, y)[3] = 255;
+            }
+        return {renderer.createTexture(bitmap, Filtering::mipmapped), {100, 100}};
+    }
+
+    static Rectangle& addSquare(Group& parent, Point center, Color color) {
+        auto& square = parent.add<Rectangle>(Size{100, 100}, color);
+        square.moveTo(center);
+        return square;
+    }
+
+    Bitmap screen() {
+        const auto target = renderer.createTarget(640, 960);
+        renderer.render(engine.draw(), *target, Color::black());
+        return renderer.readPixels(*target);
+    }
+
+    GlSurface surface = GlSurface::offscreen();
+    GlRenderer renderer;
+    RecordingAudioDevice audio;
+    Engine engine{renderer, audio, engineSettings()};
+    Group& stage = engine.stage;
+};
+
+} // namespace
+
+TEST_F(Drawing, BlendModesCombineWithWhatLiesBelow) {
+    struct Case {
+        BlendMode mode;
+        double alpha;
+        Rgb expected;
+    };
+    for (const auto& [mode, alpha, expected] : {Case{BlendMode::normal, 0.5, {179, 102, 51}},
+                                                Case{BlendMode::add, 0.5, {230, 153, 102}},
+                                                Case{BlendMode::multiply, 1, {102, 41, 0}},
+                                                Case{BlendMode::multiply, 0.5, {102, 71, 51}}}) {
+        addSquare(stage, {100, 100}, Color::grey(0.4));
+        addSquare(stage, {100, 100}, {1, 0.4, 0, alpha}).blendMode = mode;
+        EXPECT_THAT(pixel(screen(), 100, 100), looksLike(expected[0], expected[1], expected[2]));
+    }
+}
+
+TEST_F(Drawing, AMaskCanBeMovedAndItsEdgeContinues) {
+    auto& square = addSquare(stage, {100, 100}, red);
+    square.setMask(halves(255, 128));
+    square.maskY = 20;
+    square.maskScaleX = square.maskScaleY = 0.2;
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 55, 55), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(shown, 100, 116), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(shown, 100, 124), looksLike(128, 0, 0));
+}
+
+TEST_F(Drawing, NestedMasksMultiplyAndEndWithTheirGroup) {
+    auto& outer = stage.add<Group>();
+    outer.moveTo({100, 100});
+    outer.setMask(halves(255, 128));
+    auto& inner = outer.add<Group>();
+    inner.rotation = 90;
+    inner.setMask(halves(255, 0));
+    inner.add<Image>(halves(255, 255)).setMask(halves(128, 128));
+    addSquare(stage, {100, 300}, blue);
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 125, 75), looksLike(128, 128, 128));
+    EXPECT_THAT(pixel(shown, 125, 125), looksLike(64, 64, 64));
+    EXPECT_THAT(pixel(shown, 75, 75), isBlack);
+    EXPECT_THAT(pixel(shown, 100, 300), looksLike(0, 0, 255));
+}
+
+TEST_F(Drawing, AClipCutsOnThePixel) {
+    auto& group = stage.add<Group>();
+    group.clip = Bounds{60, 70, 90, 80};
+    addSquare(group, {100, 100}, red);
+
+    const Bitmap shown = screen();
+    for (const auto& [x, y] : {std::pair{60, 70}, {89, 79}})
+        EXPECT_THAT(pixel(shown, x, y), looksLike(255, 0, 0));
+    for (const auto& [x, y] : {std::pair{59, 70}, {60, 69}, {90, 79}, {89, 80}})
+        EXPECT_THAT(pixel(shown, x, y), isBlack);
+}
+
+TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceInItsSource) {
+    Picture frame = halves(255, 100);
+    frame.area = {0, 0.5, 1, 1};
+    frame.covered = {0.5, 0, 1, 0.5};
+    stage.add<Image>(frame).moveTo({100, 100});
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 125, 60), looksLike(100, 100, 100));
+    EXPECT_THAT(pixel(shown, 75, 60), isBlack);
+    EXPECT_THAT(pixel(shown, 125, 125), isBlack);
+}
+
+TEST_F(Drawing, TextIsUprightTintedAndInsideItsBox) {
+    auto& letter = stage.add<Text>(engine.fonts, TextOptions{.text = "Ł", .fontSize = 120});
+    letter.moveTo({200, 200});
+    letter.setFillColor(red);
+
+    const Bitmap shown = screen();
+    Bounds ink = Bounds::nothing();
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (shown.at(x, y)[0] > 200)
+                ink = ink.united(Point(x, y));
+    ASSERT_GT(ink.height(), 70);
+    EXPECT_EQ(ink.intersected(letter.contentBounds()), ink);
+    const int footEnd = static_cast<int>(ink.xMax) - 6;
+    EXPECT_THAT(pixel(shown, footEnd, static_cast<int>(ink.yMax) - 5), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(shown, footEnd, static_cast<int>(ink.yMin) + 5), isBlack);
+}
+
+TEST_F(Drawing, ASnapshotFadesAsOneFlatPicture) {
+    auto& snapshot = stage.add<Snapshot>(engine.camera, Size{200, 200});
+    snapshot.moveTo({100, 100});
+    snapshot.alpha = 0.5;
+    addSquare(snapshot.group(), {0, -25}, red);
+    addSquare(snapshot.group(), {0, 25}, blue);
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 100, 50), looksLike(128, 0, 0));
+    EXPECT_THAT(pixel(shown, 100, 100), looksLike(0, 0, 128));
+}
+
+TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
+    addSquare(stage, {300, 450}, red);
+    addSquare(stage, {300, 550}, blue);
+    Picture capture = engine.camera.captureScreen({250, 400, 350, 600});
+    stage.removeChildren();
+
+    const TemporaryFolder folder;
+    ASSERT_TRUE(engine.camera.saveJpeg(capture, folder.path() / "capture.jpg", Color::black(), 0.5));
+    const Bitmap saved = readBitmap(folder.path() / "capture.jpg").value_or(Bitmap());
+    ASSERT_EQ(std::pair(saved.width, saved.height), std::pair(50, 100));
+    EXPECT_THAT(pixel(saved, 25, 20), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(saved, 25, 80), looksLike(0, 0, 255));
+
+    const int textures = renderer.textureCount();
+    capture = {};
+    EXPECT_EQ(renderer.textureCount(), textures - 1);
+}
+
+TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {
+    const Picture white = halves(255, 255);
+    for (int i = 0; i < 17'000; ++i)
+        stage.add<Image>(white, Size{2, 2});
+    stage.add<Image>(white).moveTo({300, 300});
+    EXPECT_THAT(pixel(screen(), 300, 300), looksLike(255, 255, 255));
+}
+
+} // namespace tombrelle::test

@@ -1,0 +1,103 @@
+#include "host/sound/openal_device.hpp"
+#include "host/sound/silent_audio_device.hpp"
+#include "support/folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sndfile.h>
+
+namespace tombrelle::test {
+
+namespace {
+
+constexpr int rate = OpenAlDevice::sampleRate;
+constexpr int samplesPerFrame = rate / 60;
+
+class Mixing : public testing::Test {
+protected:
+    // A stereo file that climbs evenly between two levels, so that a sample tells where in the file it came from.
+    std::filesystem::path ramp(const std::string& name, int time, double from, double to) const {
+        const int length = rate * time / 1000;
+        std::vector<short> samples;
+        for (int i = 0; i < length; ++i)
+            samples.insert(samples.end(), 2, static_cast<short>(from + (to - from) * i / length));
+
+        std::filesystem::path file = folder.path() / (name + ".wav");
+        SF_INFO format{.samplerate = rate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+        SNDFILE* const output = sf_open(file.c_str(), SFM_WRITE, &format);
+        sf_writef_short(output, samples.data(), length);
+        sf_close(output);
+        return file;
+    }
+
+    void run(int time) {
+        for (int frame = 0; frame < time * 60 / 1000; ++frame) {
+            std::array<std::int16_t, 2 * samplesPerFrame> samples{};
+            device->commit();
+            device->mix(samples);
+            for (int i = 0; i < samplesPerFrame; ++i)
+                left.push_back(samples[2 * i]);
+        }
+    }
+
+    int levelAt(int time) const { return left.at(rate * time / 1000); }
+
+    TemporaryFolder folder;
+    std::unique_ptr<OpenAlDevice> device = OpenAlDevice::openLoopback();
+    std::vector<int> left;
+};
+
+} // namespace
+
+TEST_F(Mixing, TheSoundsOfOneFrameStartOnOneSample) {
+    device->start(1, device->loadSound(ramp("up", 200, 8000, 12000)), {});
+    std::array<std::int16_t, 64> meanwhile{};
+    device->mix(meanwhile);
+    device->start(32, device->loadStream(ramp("down", 200, -8000, -12000)), {});
+    run(300);
+    EXPECT_LE(std::ranges::max(left), 4);
+    EXPECT_GE(std::ranges::min(left), -4);
+}
+
+TEST_F(Mixing, SoundsAndStreamsHeedOffsetPitchGainLoopingAndPauses) {
+    const std::filesystem::path file = ramp("ramp", 2000, 0, 20000);
+    for (const auto& sound : {device->loadSound(file), device->loadStream(file)}) {
+        left.clear();
+        device->setGain(3, 0.5);
+        device->start(3, sound, {.startAt = 400, .pitch = 2, .looping = true});
+        run(1000);
+        device->setPaused(true);
+        run(500);
+        device->setPaused(false);
+        run(500);
+        device->stop(3);
+        run(200);
+
+        for (const auto& [time, level] :
+             {std::pair{100, 3000}, {700, 9000}, {900, 1000}, {1400, 0}, {1600, 3000}, {2100, 0}})
+            EXPECT_NEAR(levelAt(time), level, 30) << "at " << time << " ms";
+    }
+}
+
+TEST_F(Mixing, AStreamThatRanDryGoesOnWhereItWas) {
+    device->start(1, device->loadStream(ramp("long", 3000, 0, 30000)), {});
+    run(500);
+    std::vector<std::int16_t> stall(2 * 2 * rate);
+    device->mix(stall);
+    run(500);
+    EXPECT_NEAR(levelAt(900), std::ranges::max(stall) + 4000, 30);
+}
+
+TEST_F(Mixing, WithOrWithoutASoundCardFilesHaveTheSameLengthOrAreRefused) {
+    SilentAudioDevice silent;
+    for (AudioDevice* const card : std::array<AudioDevice*, 2>{device.get(), &silent}) {
+        const auto sound = card->loadSound(ramp("jump", 300, 0, 0));
+        EXPECT_EQ(sound->name, "jump");
+        EXPECT_DOUBLE_EQ(sound->duration, 300);
+        EXPECT_EQ(card->loadSound(folder.path() / "missing.ogg"), nullptr);
+        EXPECT_EQ(card->loadStream(folder.write("broken.ogg", "not a sound")), nullptr);
+    }
+}
+
+} // namespace tombrelle::test
