@@ -1,6 +1,7 @@
 // Plays the real game without a window, on a virtual clock and as fast as it can. Whatever cannot be done throws.
 #pragma once
 
+#include "engine/render/bitmap.hpp"
 #include "host/game_host.hpp"
 #include "host/launch_options.hpp"
 #include "playtest/data_folder.hpp"

@@ -8,7 +8,7 @@ std::vector<Point> roundedRectangle(Size size, double radius) {
 
     std::vector<Point> outline;
     double cornerAngle = 0;
-    for (const Point side : {Point{1, 1}, Point{-1, 1}, Point{-1, -1}, Point{1, -1}}) {
+    for (const Point& side : {Point{1, 1}, Point{-1, 1}, Point{-1, -1}, Point{1, -1}}) {
         for (int step = 0; step <= stepsPerCorner; ++step)
             outline.push_back(side * reach + polar(cornerAngle + 90.0 * step / stepsPerCorner, radius));
         cornerAngle += 90;
