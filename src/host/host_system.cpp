@@ -1,9 +1,9 @@
 #include "host/host_system.hpp"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <fstream>
-#include <unistd.h>
 
 namespace tombrelle {
 

@@ -28,8 +28,8 @@ PixelSize parseSize(std::string_view text) {
         if (width && height)
             return {*width, *height};
     }
-    throw CLI::ValidationError(
-        "--size", fmt::format("{} is not WxH with sides from {} to {}", text, shortestSide, longestSide));
+    throw CLI::ValidationError("--size",
+                               fmt::format("{} is not WxH with sides from {} to {}", text, shortestSide, longestSide));
 }
 
 } // namespace

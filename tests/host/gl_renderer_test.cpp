@@ -69,10 +69,9 @@ TEST_F(Drawing, BlendModesCombineWithWhatLiesBelow) {
         double alpha;
         Rgb expected;
     };
-    for (const auto& [mode, alpha, expected] : {Case{BlendMode::normal, 0.5, {179, 102, 51}},
-                                                Case{BlendMode::add, 0.5, {230, 153, 102}},
-                                                Case{BlendMode::multiply, 1, {102, 41, 0}},
-                                                Case{BlendMode::multiply, 0.5, {102, 71, 51}}}) {
+    for (const auto& [mode, alpha, expected] :
+         {Case{BlendMode::normal, 0.5, {179, 102, 51}}, Case{BlendMode::add, 0.5, {230, 153, 102}},
+          Case{BlendMode::multiply, 1, {102, 41, 0}}, Case{BlendMode::multiply, 0.5, {102, 71, 51}}}) {
         addSquare(stage, {100, 100}, Color::grey(0.4));
         addSquare(stage, {100, 100}, {1, 0.4, 0, alpha}).blendMode = mode;
         EXPECT_THAT(pixel(screen(), 100, 100), looksLike(expected[0], expected[1], expected[2]));

@@ -19,7 +19,8 @@ Device deviceFor(std::vector<const char*> arguments) {
 } // namespace
 
 TEST(LaunchOptions, OverrideWhatTheNamedDeviceSays) {
-    const Device device = deviceFor({"--size", "600x1024", "--device", "amazon", "--language", "fr", "--country", "CA"});
+    const Device device =
+        deviceFor({"--size", "600x1024", "--device", "amazon", "--language", "fr", "--country", "CA"});
     EXPECT_EQ(device.targetStore, TargetStore::amazon);
     EXPECT_EQ(std::pair(device.pixelWidth, device.pixelHeight), std::pair(600, 1024));
     EXPECT_EQ(device.language + device.country, "frCA");

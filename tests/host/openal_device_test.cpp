@@ -3,9 +3,9 @@
 #include "support/folders.hpp"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
-#include <sndfile.h>
 
 namespace tombrelle::test {
 

@@ -1,4 +1,5 @@
 #include "engine/display/shapes.hpp"
+#include "engine/loop/scope.hpp"
 #include "harness/journey.hpp"
 #include "playtest/commands.hpp"
 
@@ -20,7 +21,8 @@ protected:
     }
 
     void showAlert(const std::string& title) {
-        game.host().dialogs.showAlert({title, "Text", {"No", "Yes"}, [this](int button) { answers.push_back(button); }});
+        game.host().dialogs.showAlert(
+            {title, "Text", {"No", "Yes"}, [this](int button) { answers.push_back(button); }});
     }
 
     Playtest& game = start();

@@ -21,7 +21,8 @@ class Swarm {
 public:
     explicit Swarm(Renderer& renderer)
         : engine(renderer, audio, engineSettingsFor({}, {.resources = findResourceFolder()}, 1)) {
-        const ImageSheet sheet = engine.pictures.loadSheet("graphics/imagesheets/imagesheet_gameplay0.png", "imagesheets/imagesheet_gameplay0.json");
+        const ImageSheet sheet = engine.pictures.loadSheet("graphics/imagesheets/imagesheet_gameplay0.png",
+                                                           "imagesheets/imagesheet_gameplay0.json");
         auto frame = sheet.begin();
         for (int i = 0; i < spriteCount; ++i) {
             addSprite(frame->second);

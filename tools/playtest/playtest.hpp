@@ -14,7 +14,7 @@ namespace tombrelle {
 class Player;
 
 struct PlaytestOptions {
-    LaunchOptions launch; // without a data folder, a temporary one is used
+    LaunchOptions launch;   // without a data folder, a temporary one is used
     nlohmann::json profile; // an object of profile values, saved before the first launch
     BuildSettings build = BuildSettings::ofThisBuild();
     std::uint64_t seed = 1;

@@ -4,8 +4,9 @@
 #include "host/sound/openal_device.hpp"
 #include "host/sound/silent_audio_device.hpp"
 
-#include <array>
 #include <sndfile.h>
+
+#include <array>
 
 namespace tombrelle {
 

@@ -2,9 +2,11 @@
 
 #include "host/graphics/viewport.hpp"
 
-#include <fmt/format.h>
-
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <link.h>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -36,6 +38,12 @@ SDL_Window* openWindow(const std::string& title, Size shape, bool shown) {
     if (!window)
         fail("cannot open a window with OpenGL ES 2.0");
     return window;
+}
+
+// Mesa keeps some memory for good. Once unloaded, it would have the leak checker report that memory as lost.
+[[maybe_unused]] void keepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next)
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 Size measure(void (*query)(SDL_Window*, int*, int*), SDL_Window* window) {
@@ -79,6 +87,9 @@ GlSurface::GlSurface(Display display, const std::string& title, Size shape)
       context(SDL_GL_CreateContext(handle.get()), SDL_GL_DeleteContext) {
     if (!context)
         fail("OpenGL ES 2.0 is not available");
+#ifdef __SANITIZE_ADDRESS__
+    keepLibrariesLoaded();
+#endif
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }

@@ -9,7 +9,8 @@ void OpenAlBuffer::fill(const Samples& samples) {
 
 BufferedSound::BufferedSound(std::string name, SoundFile file)
     : Sound(std::move(name), file.duration()),
-      decoding(std::async(std::launch::async, [](SoundFile owned) { return owned.readAll(); }, std::move(file))) {}
+      decoding(std::async(
+          std::launch::async, [](SoundFile owned) { return owned.readAll(); }, std::move(file))) {}
 
 bool BufferedSound::isDecodedBy(std::chrono::steady_clock::time_point deadline) const {
     return !decoding.valid() || decoding.wait_until(deadline) == std::future_status::ready;

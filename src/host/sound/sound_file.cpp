@@ -1,8 +1,9 @@
 #include "host/sound/sound_file.hpp"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <limits>
-#include <sndfile.h>
 
 namespace tombrelle {
 

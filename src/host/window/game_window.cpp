@@ -8,9 +8,9 @@
 #include "host/window/frame_pacer.hpp"
 #include "host/window/window_input.hpp"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
-#include <SDL.h>
 #include <chrono>
 #include <random>
 #include <thread>
