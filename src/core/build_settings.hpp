@@ -10,6 +10,13 @@ struct BuildSettings {
     // Those that this program was built with.
     static BuildSettings ofThisBuild();
 
+    // The same, but showing and printing only what a player would get.
+    static BuildSettings withoutDeveloperAids() {
+        BuildSettings settings = ofThisBuild();
+        settings.DEBUG_LOGGING = settings.DEBUG_INFO = settings.FRAME_COUNTER = false;
+        return settings;
+    }
+
     bool LOGGING_ENABLED = true;
     bool DEBUG_LOGGING = false; // in a development build
     bool DEBUG_INFO = false;    // the developer overlay, in a development build

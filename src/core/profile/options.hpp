@@ -25,7 +25,7 @@ public:
     // Throws a ResourceError rather than start anew over a save file that cannot be read.
     Options(EventLoop& loop, const WallClock& clock, const SaveLocation& location, bool isSimulator = false);
 
-    // Waits for a write that is under way.
+    // Finishes the flushes that are due or under way.
     ~Options();
 
     // Changes made within a moment of each other cost one flush.

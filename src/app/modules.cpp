@@ -1,0 +1,14 @@
+#include "app/modules.hpp"
+
+namespace tombrelle {
+
+Modules::Modules(Engine& engine, const Platform& platform, BuildSettings settings)
+    : core(engine, platform, std::move(settings)), debugInfo(engine, platform.system, core.settings),
+      backKey(engine, core.inputLock, platform.device), scope(engine) {}
+
+Modules::~Modules() {
+    core.engine.stage.removeChildren();
+    core.engine.stage.freeRemoved();
+}
+
+} // namespace tombrelle

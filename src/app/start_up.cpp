@@ -1,0 +1,52 @@
+#include "app/start_up.hpp"
+
+#include "app/modules.hpp"
+#include "app/splash.hpp"
+#include "core/events/ad_events.hpp"
+
+namespace tombrelle {
+namespace {
+
+double splashTime(const Device& device) {
+    return device.isAndroid() || device.isSimulator ? 2500 : 1000;
+}
+
+void freeBannerRoomWhenAdsEnd(Modules& modules) {
+    if (!modules.core.player.adsAreEnabled())
+        return;
+    modules.scope.listen(eventTypeDisableAds, [&modules] {
+        modules.scope.unlisten(eventTypeDisableAds);
+        modules.core.bannerRoom.bannerDisplayed = false;
+        modules.core.engine.events.dispatch(eventTypeHideBanner);
+    });
+}
+
+void startBehindSplash(Modules& modules) {
+    modules.core.player.removeValue(keys::newBestScore);
+}
+
+void startAfterSplash(Modules& modules) {
+    checkAudioMix(modules);
+
+    freeBannerRoomWhenAdsEnd(modules);
+    modules.lifeCycle.emplace(modules);
+
+    modules.core.serviceFlags.IAP_CAN_BE_USED = true;
+}
+
+} // namespace
+
+void startUp(Modules& modules) {
+    const Platform& platform = modules.core.platform;
+    platform.system.hideStatusBar();
+    platform.system.keepScreenAwake();
+
+    Handle<DisplayObject> splash = showSplash(modules.core.engine, platform.device);
+    startBehindSplash(modules);
+    modules.scope.after(splashTime(platform.device), [&modules, splash]() mutable {
+        startAfterSplash(modules);
+        splash.remove();
+    });
+}
+
+} // namespace tombrelle

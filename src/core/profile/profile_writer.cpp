@@ -1,0 +1,39 @@
+#include "core/profile/profile_writer.hpp"
+
+namespace tombrelle {
+
+ProfileWriter::ProfileWriter(const SaveLocation& location, UnixSeconds now)
+    : ice(location.documents, location.signingText, location.disk ? *location.disk : realDisk), boxes(ice, now),
+      thread([this](const std::stop_token& stop) { work(stop); }) {}
+
+void ProfileWriter::write(nlohmann::json record, UnixSeconds now) {
+    const std::scoped_lock lock(mutex);
+    waiting = Job{std::move(record), now};
+    changed.notify_all();
+}
+
+bool ProfileWriter::await() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !waiting && !writing; });
+    return succeeded;
+}
+
+void ProfileWriter::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, stop, [this] { return waiting.has_value(); });
+        const std::optional<Job> job = std::exchange(waiting, std::nullopt);
+        if (!job)
+            return;
+
+        writing = true;
+        lock.unlock();
+        const bool saved = boxes.save(job->record, job->time);
+        lock.lock();
+        writing = false;
+        succeeded = saved;
+        changed.notify_all();
+    }
+}
+
+} // namespace tombrelle

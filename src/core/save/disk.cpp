@@ -1,0 +1,113 @@
+#include "core/save/disk.hpp"
+
+#include "core/log.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <utility>
+
+namespace tombrelle {
+namespace {
+
+// Repeats a system call that a signal interrupted, and throws when it fails.
+template <typename Call>
+auto checked(const Call& call) {
+    for (;;) {
+        if (const auto result = call(); result >= 0)
+            return result;
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category());
+    }
+}
+
+} // namespace
+
+class Disk::OpenFile {
+public:
+    OpenFile(Disk& disk, const std::filesystem::path& file, int flags)
+        : disk(disk), descriptor(checked([&] { return disk.open(file, flags); })) {}
+
+    ~OpenFile() {
+        if (descriptor >= 0)
+            disk.close(descriptor);
+    }
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string readAll() {
+        std::string content;
+        std::array<char, 16384> block{};
+        while (const ssize_t count = checked([&] { return disk.read(descriptor, block.data(), block.size()); }))
+            content.append(block.data(), count);
+        return content;
+    }
+
+    void writeAll(std::string_view rest) {
+        while (!rest.empty())
+            rest.remove_prefix(checked([&] { return disk.write(descriptor, rest.data(), rest.size()); }));
+    }
+
+    void syncAndClose() {
+        checked([&] { return disk.sync(descriptor); });
+        if (disk.close(std::exchange(descriptor, -1)) < 0)
+            throw std::system_error(errno, std::generic_category());
+    }
+
+private:
+    Disk& disk;
+    int descriptor;
+};
+
+std::string Disk::readWhole(const std::filesystem::path& file) {
+    return OpenFile(*this, file, O_RDONLY).readAll();
+}
+
+void Disk::replace(const std::filesystem::path& file, std::string_view content) {
+    const std::filesystem::path aside = file.string() + ".new";
+    try {
+        OpenFile output(*this, aside, O_WRONLY | O_CREAT | O_TRUNC);
+        output.writeAll(content);
+        output.syncAndClose();
+        checked([&] { return rename(aside, file); });
+    } catch (const std::system_error&) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+
+    // From here on every reader finds the new content, so the replacement can no longer be called a failure.
+    try {
+        OpenFile(*this, file.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
+    } catch (const std::system_error& error) {
+        log::warn("The folder of {} was not synchronised: {}", file.string(), error.what());
+    }
+}
+
+int Disk::open(const std::filesystem::path& file, int flags) {
+    return ::open(file.c_str(), flags | O_CLOEXEC, 0666);
+}
+
+ssize_t Disk::read(int descriptor, char* bytes, std::size_t size) {
+    return ::read(descriptor, bytes, size);
+}
+
+ssize_t Disk::write(int descriptor, const char* bytes, std::size_t size) {
+    return ::write(descriptor, bytes, size);
+}
+
+int Disk::sync(int descriptor) {
+    return ::fsync(descriptor);
+}
+
+int Disk::close(int descriptor) {
+    return ::close(descriptor);
+}
+
+int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str());
+}
+
+} // namespace tombrelle

@@ -1,0 +1,33 @@
+// Reads and replaces whole files so that neither a crash nor a power cut leaves half of one.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace tombrelle {
+
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    // Both throw std::system_error. After a failed replacement the file is as it was.
+    std::string readWhole(const std::filesystem::path& file);
+    void replace(const std::filesystem::path& file, std::string_view content);
+
+protected:
+    // The system's calls, which tests make fail. Each answers a negative number then, and sets errno.
+    virtual int open(const std::filesystem::path& file, int flags);
+    virtual ssize_t read(int descriptor, char* bytes, std::size_t size);
+    virtual ssize_t write(int descriptor, const char* bytes, std::size_t size);
+    virtual int sync(int descriptor);
+    virtual int close(int descriptor);
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+private:
+    class OpenFile;
+};
+
+} // namespace tombrelle
