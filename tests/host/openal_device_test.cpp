@@ -16,15 +16,15 @@ constexpr int samplesPerFrame = rate / 60;
 
 class Mixing : public testing::Test {
 protected:
-    // A stereo file that climbs evenly between two levels, so that a sample tells where in the file it came from.
-    std::filesystem::path ramp(const std::string& name, int time, double from, double to) const {
+    // A file that climbs evenly between two levels, so that a sample tells where in the file it came from.
+    std::filesystem::path ramp(const std::string& name, int time, double from, double to, int channels = 2) const {
         const int length = rate * time / 1000;
         std::vector<short> samples;
         for (int i = 0; i < length; ++i)
-            samples.insert(samples.end(), 2, static_cast<short>(from + (to - from) * i / length));
+            samples.insert(samples.end(), channels, static_cast<short>(from + (to - from) * i / length));
 
         std::filesystem::path file = folder.path() / (name + ".wav");
-        SF_INFO format{.samplerate = rate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+        SF_INFO format{.samplerate = rate, .channels = channels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
         SNDFILE* const output = sf_open(file.c_str(), SFM_WRITE, &format);
         sf_writef_short(output, samples.data(), length);
         sf_close(output);
@@ -77,6 +77,15 @@ TEST_F(Mixing, SoundsAndStreamsHeedOffsetPitchGainLoopingAndPauses) {
         for (const auto& [time, level] :
              {std::pair{100, 3000}, {700, 9000}, {900, 1000}, {1400, 0}, {1600, 3000}, {2100, 0}})
             EXPECT_NEAR(levelAt(time), level, 30) << "at " << time << " ms";
+    }
+}
+
+TEST_F(Mixing, MonoIsAsLoudAsStereo) {
+    for (const int channels : {1, 2}) {
+        left.clear();
+        device->start(1, device->loadSound(ramp("level", 200, 10000, 10000, channels)), {});
+        run(300);
+        EXPECT_NEAR(levelAt(100), 10000, 30) << channels;
     }
 }
 

@@ -8,7 +8,7 @@ void OpenAlBuffer::fill(const Samples& samples) {
 }
 
 BufferedSound::BufferedSound(std::string name, SoundFile file)
-    : Sound(std::move(name), file.duration()),
+    : Sound(std::move(name), file.duration()), mono(file.isMono()),
       decoding(std::async(
           std::launch::async, [](SoundFile owned) { return owned.readAll(); }, std::move(file))) {}
 

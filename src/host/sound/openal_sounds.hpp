@@ -32,6 +32,8 @@ public:
     // Waits for the decoding to end.
     ALuint buffer();
 
+    const bool mono;
+
 private:
     std::future<Samples> decoding;
     OpenAlBuffer decoded;

@@ -24,6 +24,7 @@ public:
     static std::optional<SoundFile> open(const std::filesystem::path& file);
 
     double duration() const { return 1000.0 * static_cast<double>(frames) / rate; }
+    bool isMono() const { return channels == 1; }
 
     // Goes to that many milliseconds from the start.
     void seek(double time);
