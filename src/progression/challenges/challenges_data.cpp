@@ -19,8 +19,7 @@ bool isUsedUp(const ChallengeDefinition& entry, int completions) {
 ChallengesData ChallengesData::load(const std::filesystem::path& resourceFolder) {
     return readJsonFile(resourceFolder / "challengesV2.json", [](const nlohmann::json& file) {
         ChallengesData data;
-        file.at("challenges").at("fixed").get_to(data.fixed);
-        file.at("challenges").at("infinitive").get_to(data.infinitive);
+        FieldReader(file.at("challenges")).required("fixed", data.fixed).required("infinitive", data.infinitive);
         return data;
     });
 }
