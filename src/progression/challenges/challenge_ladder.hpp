@@ -3,6 +3,7 @@
 
 #include "core/language/language.hpp"
 #include "core/profile/player.hpp"
+#include "core/properties/ladder.hpp"
 #include "core/state/flags.hpp"
 #include "progression/challenges/challenges_data.hpp"
 

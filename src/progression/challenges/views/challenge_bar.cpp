@@ -94,7 +94,8 @@ void ChallengeBar::removeMe() {
 
 Group& ChallengeBar::addLabel(const ChallengeBarContent& content) {
     LanguageText heading =
-        toolkit.language[content.isNew ? texts::newChallengeWidgetChallengeLabel : texts::challengeWidgetChallengeLabel];
+        toolkit
+            .language[content.isNew ? texts::newChallengeWidgetChallengeLabel : texts::challengeWidgetChallengeLabel];
     heading.text += fmt::format(" {}", content.number);
     if (!content.isNew)
         heading.text += fmt::format("/{}", properties::allChallengesCount);
@@ -117,7 +118,8 @@ void ChallengeBar::addGauge(const ChallengeBarContent& content) {
 }
 
 void ChallengeBar::addDescription(const ChallengeBarContent& content) {
-    const LanguageText entry = inStyleOf(content.description, toolkit.language[texts::challengeWidgetInfoTextProperties]);
+    const LanguageText entry =
+        inStyleOf(content.description, toolkit.language[texts::challengeWidgetInfoTextProperties]);
     const double room = 0.95 * toolkit.screen.width;
     Text& text = toolkit.addText(panel, entry,
                                  {.y = content.ladderFinished ? finishedDescriptionY : descriptionY, .color = ink});

@@ -38,15 +38,15 @@ void ChallengeBarHost::generateChallengeBar(const GenerateChallengeBar& request)
 
 ChallengeBarContent ChallengeBarHost::contentFor(const GenerateChallengeBar& request) {
     const Player& player = needs.player;
-    ChallengeBarContent content{
-        .number = ladder.isFinished() ? properties::allChallengesCount : ladder.shownIndex() + 1,
-        .isNew = player.getValue(keys::newChallenge),
-        .ladderFinished = ladder.isFinished(),
-        .description = ladder.getCurrentChallengeText(),
-        .reading = GaugeReading::of(player.getValue(keys::currentChallengeProgressOpt)),
-        .gaugeMove = {.playSound = needs.services.IAP_CAN_BE_USED && !request.noSound,
-                      .instant = request.revive || needs.flags.exploited,
-                      .onEmptied = [&flags = needs.flags] { flags.exploited = false; }}};
+    ChallengeBarContent content{.number =
+                                    ladder.isFinished() ? properties::allChallengesCount : ladder.shownIndex() + 1,
+                                .isNew = player.getValue(keys::newChallenge),
+                                .ladderFinished = ladder.isFinished(),
+                                .description = ladder.getCurrentChallengeText(),
+                                .reading = GaugeReading::of(player.getValue(keys::currentChallengeProgressOpt)),
+                                .gaugeMove = {.playSound = needs.services.IAP_CAN_BE_USED && !request.noSound,
+                                              .instant = request.revive || needs.flags.exploited,
+                                              .onEmptied = [&flags = needs.flags] { flags.exploited = false; }}};
     if (request.withPreviousChallenge)
         content.previousReading = GaugeReading::of(player.getValue(keys::previousChallengeProgress));
     if (!request.revive && player.canSkipChallenge())

@@ -136,10 +136,10 @@ void ChallengeRewardButton::payStars(double stayTime) {
     player.removeValue(keys::currencyChallengeRewardNotGranted);
 
     const auto slideOut = [this] {
-        fadeTrans = scope.transition(*this, {.x = outPosition.x,
-                                             .time = slideOutTime,
-                                             .ease = Ease::inCirc,
-                                             .onComplete = [this] { challengeRewardHidden(); }});
+        fadeTrans = scope.transition(
+            *this, {.x = outPosition.x, .time = slideOutTime, .ease = Ease::inCirc, .onComplete = [this] {
+                        challengeRewardHidden();
+                    }});
     };
     countUp = scope.after(1, [this, stayTime, slideOut] {
         events.dispatch(eventTypeAnimateUpdateCurrency, {.value = starsRewarded});
