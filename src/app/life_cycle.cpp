@@ -19,6 +19,7 @@ LifeCycle::LifeCycle(Modules& modules) : modules(modules), scope(modules.core.en
 void LifeCycle::suspend() {
     CoreModules& core = modules.core;
     core.engine.audio.pause();
+    modules.presentation.rememberScreenshot();
     core.engine.events.dispatch(eventTypeCleanLastCapturedScreen);
     core.player.store();
 }
@@ -26,9 +27,11 @@ void LifeCycle::suspend() {
 void LifeCycle::resume() {
     modules.core.engine.audio.resume();
     checkAudioMix(modules);
+    modules.presentation.loadMusicIfWanted();
 }
 
 void LifeCycle::exit() {
+    modules.presentation.rememberScreenshot();
     modules.core.player.store();
 }
 

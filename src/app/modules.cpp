@@ -4,7 +4,7 @@ namespace tombrelle {
 
 Modules::Modules(Engine& engine, const Platform& platform, BuildSettings settings)
     : core(engine, platform, std::move(settings)), debugInfo(engine, platform.system, core.settings),
-      backKey(engine, core.inputLock, platform.device), scope(engine) {}
+      backKey(engine, core.inputLock, platform.device), presentation(core), scope(engine) {}
 
 Modules::~Modules() {
     core.engine.stage.removeChildren();

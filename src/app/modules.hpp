@@ -5,6 +5,7 @@
 #include "app/core_modules.hpp"
 #include "app/debug_info.hpp"
 #include "app/life_cycle.hpp"
+#include "app/presentation_modules.hpp"
 
 namespace tombrelle {
 
@@ -18,6 +19,7 @@ struct Modules {
     CoreModules core;
     DebugInfo debugInfo;
     BackKey backKey;
+    PresentationModules presentation;
 
     std::optional<LifeCycle> lifeCycle;
 

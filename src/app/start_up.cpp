@@ -27,6 +27,7 @@ void startBehindSplash(Modules& modules) {
 
 void startAfterSplash(Modules& modules) {
     checkAudioMix(modules);
+    modules.presentation.start();
 
     freeBannerRoomWhenAdsEnd(modules);
     modules.lifeCycle.emplace(modules);
