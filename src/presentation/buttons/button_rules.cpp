@@ -12,6 +12,10 @@ ButtonRules::ButtonRules(EventLoop& loop, InputLock& inputLock) : scope(loop), i
             dropCurrentButton();
     });
     scope.listen(eventTypeBackButtonPressed, [this] { dropCurrentButton(); });
+    scope.listen(enterFrame, [this] {
+        if (!allowTouches())
+            dropCurrentButton();
+    });
 }
 
 void ButtonRules::dropCurrentButton() {

@@ -1,0 +1,88 @@
+#include "core/events/menu_events.hpp"
+#include "presentation/stars/star_grants.hpp"
+#include "presentation/stars/status_bar.hpp"
+#include "support/test_toolkit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tombrelle::test {
+namespace {
+
+struct StarsCounter : testing::Test, TestToolkit {
+    void pressAfter(const CurrencyWidgetShow& show) {
+        events.dispatch(currencyWidgetShow, show);
+        wait(1000);
+        tap(counter.contentBounds().center());
+    }
+
+    std::vector<PopupOptions> shops;
+    StatusBar statusBar{toolkit, player, [this](const PopupOptions& options) { shops.push_back(options); }};
+    DisplayObject& counter = *engine.stage.children().back();
+};
+
+TEST_F(StarsCounter, AGrantIsCountedUpFromWhatWasShown) {
+    events.dispatch(eventTypeStarsCountChangedManually, {.value = 10});
+    grantStars(events, player, 100);
+    EXPECT_EQ(player.getValue(keys::currencyCounter), 225);
+    wait(500);
+    EXPECT_TRUE(showsText("60"));
+    wait(500);
+    EXPECT_TRUE(showsText("110"));
+    events.dispatch(eventTypeStarsCountChanged, {.value = 7});
+    engine.step();
+    EXPECT_TRUE(showsText("7"));
+}
+
+TEST_F(StarsCounter, TheButtonsAreUnlockedWhateverBecomesOfTheCount) {
+    const std::vector<std::pair<int, Callback>> cases{
+        {-50, [] {}},
+        {0, [] {}},
+        {-50, [&] { events.dispatch(eventTypeAnimateUpdateCurrency, {.value = 5}); }},
+        {-50, [&] { events.dispatch(eventTypeStarsCountChanged, {.value = 500}); }},
+        {-50, [&] { events.dispatch(eventTypeStarsCountChangedManually, {.value = 3}); }},
+    };
+    for (const auto& [amount, interfere] : cases) {
+        toolkit.switchButtons(false);
+        events.dispatch(eventTypeAnimateUpdateCurrency, {.value = amount, .unlockButtons = true});
+        wait(200);
+        EXPECT_EQ(toolkit.buttons.touchEnabled(), amount == 0);
+        interfere();
+        wait(1000);
+        EXPECT_TRUE(toolkit.buttons.touchEnabled());
+    }
+}
+
+TEST_F(StarsCounter, APressOpensTheShopOnlyWhereTheLatestShowAllowsIt) {
+    const auto hideScreen = [](const Callback& openShop) { openShop(); };
+    pressAfter({});
+    pressAfter({.beforeShowCallback = hideScreen, .lockButton = true});
+    EXPECT_TRUE(shops.empty());
+
+    pressAfter({.fromRight = true, .beforeShowCallback = hideScreen, .closeCallback = [] {}});
+    ASSERT_EQ(shops.size(), 1);
+    EXPECT_TRUE(shops[0].closeCallback && !shops[0].openedFromMainMenu);
+
+    Scope menu(engine);
+    menu.listen(eventTypeMenuMoveOut, [&](const MenuMoveOut& move) { menu.after(500, move.callback); });
+    pressAfter({.fromMainMenu = true});
+    EXPECT_EQ(shops.size(), 1);
+    wait(500);
+    ASSERT_EQ(shops.size(), 2);
+    EXPECT_TRUE(!shops[1].closeCallback && shops[1].openedFromMainMenu);
+}
+
+TEST_F(StarsCounter, LeavesTheWayItCameAndAHideNeverBringsItIntoView) {
+    events.dispatch(currencyWidgetHide);
+    wait(50);
+    EXPECT_LT(counter.contentBounds().yMax, 0);
+
+    events.dispatch(currencyWidgetShow, {.fromRight = true});
+    wait(100);
+    events.dispatch(currencyWidgetHide, {.time = 100});
+    wait(1000);
+    EXPECT_GT(counter.contentBounds().xMin, 640);
+    EXPECT_GT(counter.y, 0);
+}
+
+} // namespace
+} // namespace tombrelle::test
