@@ -1,9 +1,8 @@
 #include "gameplay/board/run_rules.hpp"
 
-#include "core/properties/fixed.hpp"
+#include "core/properties/interface.hpp"
+#include "core/util/numbers.hpp"
 #include "core/properties/gameplay.hpp"
-
-#include <fmt/core.h>
 
 #include <cmath>
 
@@ -33,10 +32,6 @@ Bounds captureBand(double heroY, double scoreY, double distance, double screenCe
 
 bool reportsHighscore(int runs) {
     return runs % (runs > 100 ? 100 : 10) == 0;
-}
-
-std::string threeDigits(int number) {
-    return fmt::format("{:03}", number);
 }
 
 std::string scoreBracket(int score) {

@@ -19,7 +19,6 @@ Bounds captureBand(double heroY, double scoreY, double distance, double screenCe
 
 // Every tenth run reports the best score, and from 100 runs on every hundredth.
 bool reportsHighscore(int runs);
-std::string threeDigits(int number);
 
 // The score rounded up to a multiple of 5.
 std::string scoreBracket(int score);

@@ -1,6 +1,6 @@
 #include "gameplay/rings/ring_layout.hpp"
 
-#include "core/properties/fixed.hpp"
+#include "core/properties/ring_marks.hpp"
 #include "core/properties/gameplay.hpp"
 
 #include <algorithm>
