@@ -5,15 +5,15 @@ namespace tombrelle {
 
 class DottedRingsTweens;
 class Player;
-class TweenEngine;
+class Theme;
+class Toolkit;
 struct RunFlags;
-struct Toolkit;
 
 struct FieldContext {
     Toolkit& toolkit;
+    Theme& theme;
     Player& player;
     RunFlags& runFlags;
-    TweenEngine& tweens;
     DottedRingsTweens& dottedRingsTweens;
 };
 

@@ -2,8 +2,6 @@
 
 #include "core/properties/gameplay.hpp"
 #include "core/properties/ring_marks.hpp"
-#include "core/state/theme.hpp"
-#include "engine/display/image.hpp"
 #include "presentation/toolkit.hpp"
 
 #include <cmath>
@@ -48,7 +46,7 @@ void Ring::show() {
 
 void Ring::placeGlowRing() {
     glowRing.remove();
-    glowRing = add<Image>(context.toolkit.img("ring.png", {1, 1}));
+    glowRing = insert(context.toolkit.img("ring.png", {}));
     glowRing->setFillColor(Color::grey(0.314));
     glowRing->alpha = 0.4;
     glowRing->toBack();

@@ -22,7 +22,7 @@ void takeNextColor(RingPiece& piece, const std::vector<Hsb>& colors, std::size_t
 } // namespace
 
 RingColors::RingColors(const FieldContext& context, const FieldState& field)
-    : field(field), theme(context.toolkit.theme), scope(context.toolkit.engine) {
+    : field(field), theme(context.theme), scope(context.toolkit.engine) {
     scope.listen(eventTypeDeltaChangeHue, [this](const DeltaChangeHue& change) { deltaChangeHue(change); });
     scope.listen(eventTypeSetHueFromOuterRing, [this] { setHueFrom(this->field.rings.outerRing()); });
     scope.listen(eventTypeSetHueFromInnerRing, [this] { setHueFrom(this->field.rings.getInnerRing()); });

@@ -1,6 +1,5 @@
 #include "gameplay/rings/ring_piece.hpp"
 
-#include "engine/display/image.hpp"
 #include "presentation/toolkit.hpp"
 
 #include <fmt/core.h>
@@ -42,7 +41,7 @@ void RingPiece::removePickup() {
 }
 
 Image& RingPiece::addPicture(std::string_view layer) {
-    return add<Image>(toolkit.img(fmt::format("platform-{}-{}.png", span.spread() / 10, layer)));
+    return toolkit.addImage(*this, fmt::format("platform-{}-{}.png", span.spread() / 10, layer));
 }
 
 } // namespace tombrelle

@@ -2,6 +2,7 @@
 
 #include "core/properties/gameplay.hpp"
 #include "core/state/flags.hpp"
+#include "presentation/toolkit.hpp"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ using namespace properties;
 
 RingSpin::RingSpin(const FieldContext& context, const FieldState& field, DisplayObject& ring, Scope& scope,
                    SpinCharacter character)
-    : character(character), context(context), field(field), ring(ring), scope(scope), tweener(context.tweens, ring) {}
+    : character(character), context(context), field(field), ring(ring), scope(scope), tweener(context.toolkit.WNtween, ring) {}
 
 void RingSpin::startRingRotation() {
     if (held)
@@ -81,7 +82,7 @@ void RingSpin::sweep(double time) {
     stopRingRotation();
     if (debugDisableRingRotation)
         return;
-    tweener.play(context.tweens.newTween({.rotation = ringSweep * character.direction, .time = time}),
+    tweener.play(context.toolkit.WNtween.newTween({.rotation = ringSweep * character.direction, .time = time}),
                  {.onComplete = [this] { startRingRotation(); }});
 }
 

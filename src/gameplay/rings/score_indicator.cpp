@@ -1,13 +1,10 @@
 #include "gameplay/rings/score_indicator.hpp"
 
-#include "core/language/language.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/colors.hpp"
 #include "core/properties/gameplay.hpp"
 #include "core/properties/ring_marks.hpp"
 #include "core/util/numbers.hpp"
-#include "engine/display/image.hpp"
-#include "engine/display/shapes.hpp"
 #include "gameplay/rings/ring_geometry.hpp"
 #include "presentation/toolkit.hpp"
 #include "presentation/tweens/dotted_rings_tweens.hpp"
@@ -66,7 +63,7 @@ void ScoreIndicator::fadeAway() {
 }
 
 void ScoreIndicator::addDots() {
-    const Picture picture = context.toolkit.img("score-indicator.jpg");
+    const Picture picture = context.toolkit.frame("score-indicator.jpg");
     for (int count = 0; count < properties::dottedRingElementsAmount; ++count) {
         const double angle = count * 360.0 / properties::dottedRingElementsAmount;
         Image& dot = add<Image>(picture);
