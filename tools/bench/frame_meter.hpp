@@ -12,14 +12,17 @@ namespace tombrelle {
 
 class FrameMeter {
 public:
+    // Answers how many allocations the frame made.
     template <typename Frame>
-    void measure(Frame&& frame) {
+    std::int64_t measure(Frame&& frame) {
         const std::int64_t allocationsBefore = allocationCount();
         const auto start = std::chrono::steady_clock::now();
         frame();
         const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-        allocations += allocationCount() - allocationsBefore;
+        const std::int64_t made = allocationCount() - allocationsBefore;
+        allocations += made;
         times.push_back(time.count());
+        return made;
     }
 
     // The time, in ms, that this share of the frames stayed within.

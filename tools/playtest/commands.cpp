@@ -1,5 +1,6 @@
 #include "playtest/commands.hpp"
 
+#include "playtest/bot.hpp"
 #include "playtest/playtest.hpp"
 
 #include <fmt/format.h>
@@ -91,6 +92,8 @@ constexpr auto commands = std::to_array<Command>({
     {"quit", [](const Call& call) { call.game.quit(); }},
     {"answer N", [](const Call& call) { call.game.answer(call.number<int>(0)); }},
     {"clock SECONDS", [](const Call& call) { call.game.moveClock(call.number<UnixSeconds>(0)); }},
+    {"jump N", [](const Call& call) { call.answer["landed"] = Bot(call.game).jump(call.number<int>(0)); }},
+    {"miss", [](const Call& call) { Bot(call.game).miss(); }},
     {"look", look},
     {"profile", [](const Call& call) { call.answer["profile"] = call.game.profile(); }},
     {"stats", stats},
