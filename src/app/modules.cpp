@@ -1,5 +1,7 @@
 #include "app/modules.hpp"
 
+#include "gameplay/board/main_board.hpp"
+
 namespace tombrelle {
 
 Modules::Modules(Engine& engine, const Platform& platform, BuildSettings settings)

@@ -9,6 +9,8 @@
 
 namespace tombrelle {
 
+class MainBoard;
+
 struct Modules {
     Modules(Engine& engine, const Platform& platform, BuildSettings settings);
 
@@ -22,6 +24,7 @@ struct Modules {
     PresentationModules presentation;
 
     std::optional<LifeCycle> lifeCycle;
+    std::unique_ptr<MainBoard> board; // from the end of the splash
 
     // For what start-up itself waits for and listens to.
     Scope scope;

@@ -1,5 +1,6 @@
 #include "app/start_up.hpp"
 
+#include "app/board_scene.hpp"
 #include "app/modules.hpp"
 #include "app/splash.hpp"
 #include "core/events/ad_events.hpp"
@@ -32,6 +33,7 @@ void startAfterSplash(Modules& modules) {
     freeBannerRoomWhenAdsEnd(modules);
     modules.lifeCycle.emplace(modules);
 
+    openBoardScene(modules);
     modules.core.serviceFlags.IAP_CAN_BE_USED = true;
 }
 

@@ -37,12 +37,11 @@ TEST_F(Dying, AGapEndsTheRunStepByStepAndOnlyOnce) {
     game().engine().events.dispatch(eventTypeGameOver, {.ringRemoved = true});
     ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
 
-    EXPECT_TRUE(sentInOrder({"eventTypeSoundGameOver", "eventTypeGameOver", "eventTypeDisableBoardTouch",
-                             "saveHighScoreLeaderBoardEvent", "eventTypeSoundGameOverShatter", "finishAllPowerups",
-                             "eventTypeSetPlatformsAlpha", "stopGameplayAudio", "checkDynamicChallenge",
-                             "eventTypeRunOver", "eventTypeSetHueFromInnerRing", "showChallengeCompletedPopup",
-                             "eventTypeGAHighscoreAfterRun", "eventTypeGAGameOver", "eventTypeSoundStatsMoveOut",
-                             "eventTypeMenuMoveIn"}));
+    EXPECT_TRUE(sentInOrder(
+        {"eventTypeSoundGameOver", "eventTypeGameOver", "eventTypeDisableBoardTouch", "saveHighScoreLeaderBoardEvent",
+         "eventTypeSoundGameOverShatter", "finishAllPowerups", "eventTypeSetPlatformsAlpha", "stopGameplayAudio",
+         "checkDynamicChallenge", "eventTypeRunOver", "eventTypeSetHueFromInnerRing", "showChallengeCompletedPopup",
+         "eventTypeGAHighscoreAfterRun", "eventTypeGAGameOver", "eventTypeSoundStatsMoveOut", "eventTypeMenuMoveIn"}));
     EXPECT_EQ(game().log.events(eventTypeGAGameOver.name).at(0).details["score"], "010");
     const nlohmann::json profile = game().profile();
     for (const auto& [key, value] : {std::pair{"bestScore", 7},

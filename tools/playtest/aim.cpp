@@ -69,7 +69,8 @@ double Aim::timeToTarget(const RingField& field, const Appetites& appetites, dou
 
 bool isOverGap(const RingField& field) {
     const double angle = withinOneTurn(angleAboveHero(field));
-    return std::ranges::none_of(nextRing(field).pieces(), [&](const RingPiece* piece) { return piece->span.holds(angle); });
+    return std::ranges::none_of(nextRing(field).pieces(),
+                                [&](const RingPiece* piece) { return piece->span.holds(angle); });
 }
 
 } // namespace tombrelle

@@ -47,7 +47,8 @@ void BoardCamera::enterFramePosition() {
     camera = stepCamera(camera, now);
 
     // The board grows from its top-left corner; the root group makes up for that.
-    frame(camera.currentYDistance, camera.zoom, view.menuFraming() + Point(screen.width, screen.height) * (1 - camera.zoom) / 2.0);
+    frame(camera.currentYDistance, camera.zoom,
+          view.menuFraming() + Point(screen.width, screen.height) * (1 - camera.zoom) / 2.0);
     if (overlay)
         overlay->show(camera, now);
 }

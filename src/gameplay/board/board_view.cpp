@@ -92,8 +92,8 @@ void BoardView::shake(std::size_t step) {
     if (step == shakeOffsets.size())
         return;
     const double offset = shakeOffsets[step];
-    scope.transition(sceneView,
-                     {.x = offset, .y = offset, .time = shakeStepTime, .onComplete = [this, step] { shake(step + 1); }});
+    scope.transition(
+        sceneView, {.x = offset, .y = offset, .time = shakeStepTime, .onComplete = [this, step] { shake(step + 1); }});
 }
 
 void BoardView::setPlatformsAlpha(const SetPlatformsAlpha& fade) {

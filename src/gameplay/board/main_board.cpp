@@ -61,7 +61,8 @@ void MainBoard::startGame(bool afterRevive) {
     view.core.toFront();
     view.scoreText.toFront();
     boardState.hero->startGame();
-    context.screenshotCapturer.startCapturing(view.boardGroup, [this] { return getCaptureRect(); }, /*noTimer=*/true);
+    context.screenshotCapturer.startCapturing(
+        view.boardGroup, [this] { return getCaptureRect(); }, /*noTimer=*/true);
     tutorial.init();
     events.dispatch(eventTypeSetPlatformsAlpha, {.alpha = 1, .time = platformsInMenuAlphaSwitchFullTime});
     view.fadeScoreIn();

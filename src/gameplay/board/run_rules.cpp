@@ -1,8 +1,8 @@
 #include "gameplay/board/run_rules.hpp"
 
+#include "core/properties/gameplay.hpp"
 #include "core/properties/interface.hpp"
 #include "core/util/numbers.hpp"
-#include "core/properties/gameplay.hpp"
 
 #include <cmath>
 

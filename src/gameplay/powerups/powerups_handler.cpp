@@ -29,8 +29,7 @@ void PowerupsHandler::activatePowerup(PowerupId id, double value, Callback callb
         events.dispatch(replaceHueAnimationSpeed, {.enable = true});
         endAfter(value, &PowerupsHandler::endScoreMultiplier, std::move(callback));
         break;
-    case PowerupId::powerupSpawnChance:
-        panic("the spawn chance is no pickup");
+    case PowerupId::powerupSpawnChance: panic("the spawn chance is no pickup");
     }
 }
 

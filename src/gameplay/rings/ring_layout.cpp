@@ -1,7 +1,7 @@
 #include "gameplay/rings/ring_layout.hpp"
 
-#include "core/properties/ring_marks.hpp"
 #include "core/properties/gameplay.hpp"
+#include "core/properties/ring_marks.hpp"
 
 #include <algorithm>
 #include <array>

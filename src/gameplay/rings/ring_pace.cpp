@@ -51,12 +51,9 @@ double getRotationTime(int landings, int speedOffset, TurnMode mode) {
         std::min(rotationStartValue + landings * rotationReductionPerScoreValue + speedOffset, rotationMaximalValue);
     const double time = ringSweep / speed * 1000;
     switch (mode) {
-    case TurnMode::menu:
-        return time * platformsInMenuSlowDownFadeValue;
-    case TurnMode::slowMotion:
-        return time * slowmotionRotationReduction;
-    case TurnMode::normal:
-        break;
+    case TurnMode::menu: return time * platformsInMenuSlowDownFadeValue;
+    case TurnMode::slowMotion: return time * slowmotionRotationReduction;
+    case TurnMode::normal: break;
     }
     return time;
 }
@@ -67,16 +64,11 @@ double getShrinkMultiplier(int landings) {
 
 double getShrinkTime(SinkMode mode, double innerRingNumber) {
     switch (mode) {
-    case SinkMode::gameOver:
-        return shrinkTime * gameOverFastForwardTimeReduction;
-    case SinkMode::gameOverCloser:
-        return shrinkTime * gameOverCloserFastForwardTimeReduction;
-    case SinkMode::fastForward:
-        return shrinkTime * fastForwardFactor(innerRingNumber);
-    case SinkMode::menu:
-        return shrinkTime * inMenuTimeModification;
-    case SinkMode::normal:
-        break;
+    case SinkMode::gameOver: return shrinkTime * gameOverFastForwardTimeReduction;
+    case SinkMode::gameOverCloser: return shrinkTime * gameOverCloserFastForwardTimeReduction;
+    case SinkMode::fastForward: return shrinkTime * fastForwardFactor(innerRingNumber);
+    case SinkMode::menu: return shrinkTime * inMenuTimeModification;
+    case SinkMode::normal: break;
     }
     return shrinkTime;
 }

@@ -12,7 +12,8 @@ using namespace properties;
 
 RingSpin::RingSpin(const FieldContext& context, const FieldState& field, DisplayObject& ring, Scope& scope,
                    SpinCharacter character)
-    : character(character), context(context), field(field), ring(ring), scope(scope), tweener(context.toolkit.WNtween, ring) {}
+    : character(character), context(context), field(field), ring(ring), scope(scope),
+      tweener(context.toolkit.WNtween, ring) {}
 
 void RingSpin::startRingRotation() {
     if (held)

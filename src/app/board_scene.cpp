@@ -1,0 +1,34 @@
+#include "app/board_scene.hpp"
+
+#include "app/modules.hpp"
+#include "core/events/run_events.hpp"
+#include "gameplay/board/main_board.hpp"
+
+namespace tombrelle {
+namespace {
+
+BoardContext boardContextOf(Modules& modules) {
+    CoreModules& core = modules.core;
+    PresentationModules& presentation = modules.presentation;
+    return {FieldContext{presentation.toolkit, core.theme, core.player, core.runFlags, presentation.dottedRingsTweens},
+            core.menuFlags,
+            core.challengeFlags,
+            core.selection,
+            presentation.screenshotCapturer,
+            /*isInterstitialAvailable=*/[] { return false; },
+            /*isIncentivizedAvailable=*/[] { return false; }};
+}
+
+} // namespace
+
+void openBoardScene(Modules& modules) {
+    Engine& engine = modules.core.engine;
+    engine.scenes.define("mainBoard", [&modules](Group& view) {
+        modules.board = std::make_unique<MainBoard>(boardContextOf(modules), view);
+        if (modules.core.player.getValue(keys::firstLaunch))
+            modules.core.engine.events.dispatch(eventTypeStartGame);
+    });
+    engine.scenes.gotoScene("mainBoard");
+}
+
+} // namespace tombrelle
