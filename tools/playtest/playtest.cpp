@@ -1,6 +1,7 @@
 #include "playtest/playtest.hpp"
 
 #include "app/app.hpp"
+#include "app/modules.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
@@ -142,7 +143,7 @@ Player& Playtest::player() {
 }
 
 bool Playtest::buttonsOn() {
-    return true;
+    return app().modules().presentation.toolkit.buttons.touchEnabled();
 }
 
 nlohmann::json Playtest::profile() {
