@@ -1,0 +1,41 @@
+// Opens the daily reward after a run or a resume while today's is still to be had, and asks once about a reminder.
+#pragma once
+
+#include "engine/loop/scope.hpp"
+
+namespace tombrelle {
+
+class MenuStatus;
+class PopInScreen;
+struct MenuFlags;
+struct MenuNeeds;
+
+class DailyRewardPrompt {
+public:
+    DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, Callback regenerateCharacter);
+
+    // After a run it also sees to it that the buttons come back on.
+    void checkIfDailyRewardToShow(bool onResume);
+
+    // Opens the screen that had to wait for the publisher's ad, and answers whether there was one.
+    bool showIfPutOff();
+
+private:
+    void signInOnce();
+    void showDailyRewardScreen();
+    void open(bool instant);
+    void onClosed();
+    void askAboutReminder();
+    void finish();
+
+    const MenuNeeds& needs;
+    const MenuStatus& status;
+    Callback regenerateCharacter;
+    MenuFlags& flags;
+    Dispatcher& events;
+    Scope scope;
+    Handle<PopInScreen> screen;
+    bool showDailyRewardScreenAfterMoxburyAd = false;
+};
+
+} // namespace tombrelle
