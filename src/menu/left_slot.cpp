@@ -36,18 +36,27 @@ bool LeftSlot::isCrossPromoDue() const {
     // The advert would push aside the widget that the challenge to win a character is played with.
     const bool isCharacterChallenge =
         needs.player.getValue(keys::lastTaskCompleted) + 1 == static_cast<int>(properties::charactersChallengeIndex);
-    return needs.player.getValue(keys::lastCompletedChallengeIndex) >= properties::challengeNumberRequiredForCrossPromo &&
+    return needs.player.getValue(keys::lastCompletedChallengeIndex) >=
+               properties::challengeNumberRequiredForCrossPromo &&
            !crossPromo && !share && !isCharacterChallenge;
 }
 
-void LeftSlot::showCrossPromoButton() {
-    crossPromo = center.insert(needs.links.makeCrossPromoButton(scope.guard([this] {
-        slide(*crossPromo, layout.crossPromo.outPosition, {.onComplete = [leaving = crossPromo]() mutable { leaving.remove(); }});
-    })));
+bool LeftSlot::checkCrossPromo() {
+    auto button =
+        isCrossPromoDue() ? needs.links.makeCrossPromoButton(scope.guard([this] { dismissCrossPromo(); })) : nullptr;
+    if (!button)
+        return false;
+    crossPromo = center.insert(std::move(button));
     colors.add(*crossPromo);
     needs.toolkit.switchButtons(false);
     crossPromo->moveTo(layout.crossPromo.outPosition);
     slide(*crossPromo, layout.crossPromo.inPosition, {.onComplete = [this] { needs.toolkit.switchButtons(true); }});
+    return true;
+}
+
+void LeftSlot::dismissCrossPromo() {
+    crossPromo->deactivate();
+    slide(*crossPromo, layout.crossPromo.outPosition, {.onComplete = [this] { removeCrossPromoButton(); }});
 }
 
 void LeftSlot::removeCrossPromoButton() {

@@ -20,8 +20,8 @@ public:
     void rebuildShareButton(bool pulsing);
     void raiseShareButton();
 
-    bool isCrossPromoDue() const;
-    void showCrossPromoButton();
+    // Slides an advert in when one is due and there is a game to promote, and answers whether it did.
+    bool checkCrossPromo();
     bool showsCrossPromo() const { return static_cast<bool>(crossPromo); }
     void removeCrossPromoButton();
 
@@ -29,6 +29,8 @@ public:
     void slideOut(double delay);
 
 private:
+    bool isCrossPromoDue() const;
+    void dismissCrossPromo();
     void slide(Button& button, Point goal, Timing timing);
 
     const MenuNeeds& needs;

@@ -37,7 +37,7 @@ struct MenuLinks {
     std::function<std::unique_ptr<GoodNewsButton>(UnlockWidgetCallbacks)> makeCharacterUnlock;
     std::function<std::unique_ptr<GoodNewsButton>(UpgradeWidgetCallbacks)> makeUpgradePowerup;
 
-    // With its animation running.
+    // With its animation running. Null when there is no game to promote.
     std::function<std::unique_ptr<Button>(Callback removeMe)> makeCrossPromoButton;
 
     std::function<bool()> isTodaysRewardOpen;

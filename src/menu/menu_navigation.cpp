@@ -44,7 +44,8 @@ void MenuNavigation::openPowerups() {
     needs.player.setValue(keys::powerupsJustEnabled, false);
     powerupsButton.stopAnnouncing();
     leaveMenuFor(needs, scope.guard([this] {
-        needs.links.addPowerupsScreen().show({}, scope.guard([this] { events.dispatch(eventTypeUpdateStatisticButton); }));
+        needs.links.addPowerupsScreen().show({},
+                                             scope.guard([this] { events.dispatch(eventTypeUpdateStatisticButton); }));
     }));
 }
 

@@ -45,8 +45,7 @@ MenuScreen::MenuScreen(MenuNeeds menuNeeds)
            {.regenerateCharacter = scope.guard([this] { regenerateCharacter(true); }),
             .afterDraw = scope.guard([this] { parts.powerups.refreshPowerupButtonIcons(); })}),
       ratePrompt(needs), dailyReward(needs, status, scope.guard([this] { regenerateCharacter(true); })),
-      ads(needs, [this] { dailyReward.showIfPutOff(); }),
-      navigation(needs, status, parts.powerups, slot, dailyReward) {
+      ads(needs, [this] { dailyReward.showIfPutOff(); }), navigation(needs, status, parts.powerups, slot, dailyReward) {
     name = "menu";
     events.dispatch(eventTypePlayMusic);
     flags.mainMenuShown = false;
@@ -214,7 +213,8 @@ void MenuScreen::slideOut(double delay, Callback onEnded) {
         if (widget)
             move.cancelTransitions(*widget);
         if (widget) // cancelling may have been the end of it
-            widget->moveTransition = move.transition(*widget, slide(widget->outPosition, defaultTransitionTime, delay, hidden));
+            widget->moveTransition =
+                move.transition(*widget, slide(widget->outPosition, defaultTransitionTime, delay, hidden));
         else
             arrived();
     }
@@ -258,10 +258,8 @@ void MenuScreen::regenerateCharacter(bool forReward) {
 
 void MenuScreen::onResume() {
     const bool backFromPromotion = std::exchange(flags.crossPromoClicked, false);
-    if (!backFromPromotion && status.isBare() && !slot.isBusy() && leftSlot.isCrossPromoDue()) {
+    if (!backFromPromotion && status.isBare() && !slot.isBusy() && leftSlot.checkCrossPromo())
         slot.removeCurrentGNWButton();
-        leftSlot.showCrossPromoButton();
-    }
     parts.powerups.refreshPowerupButtonIcons();
     dailyReward.checkIfDailyRewardToShow(true);
 }

@@ -139,12 +139,9 @@ void FreeGiftButton::leave(const Callback& callback) {
         slideOut([this](bool arrived) { restart(arrived); });
     } else {
         const auto vanish = [this] { removeSelf(); };
-        scope.transition(*this, {.alpha = 0,
-                                 .time = 2000,
-                                 .delay = 3000,
-                                 .ease = Ease::inCirc,
-                                 .onComplete = vanish,
-                                 .onCancel = vanish});
+        scope.transition(
+            *this,
+            {.alpha = 0, .time = 2000, .delay = 3000, .ease = Ease::inCirc, .onComplete = vanish, .onCancel = vanish});
     }
 }
 

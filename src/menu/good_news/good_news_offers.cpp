@@ -1,10 +1,9 @@
 // The slot's other half: gathering the facts for a choice, and building the widget that was chosen.
-#include "menu/good_news/good_news_slot.hpp"
-
 #include "core/events/menu_events.hpp"
 #include "core/properties/economy.hpp"
 #include "core/properties/menu.hpp"
 #include "menu/good_news/free_gift_button.hpp"
+#include "menu/good_news/good_news_slot.hpp"
 #include "menu/good_news/reward_video_widget.hpp"
 #include "menu/left_slot.hpp"
 #include "menu/menu_navigation.hpp"
@@ -22,14 +21,16 @@ GoodNewsFacts GoodNewsSlot::facts() const {
                        player.getValue(keys::lastRunChallengeSkipped),
         .challengesCompleted = player.getValue(keys::lastCompletedChallengeIndex),
         .canDrawCharacter = player.getValue(keys::currencyCounter) >= properties::currencyCharacterUnlockAmount &&
-                            !player.checkIfAllCharactersUnlocked(),
+                            !player.checkIfAllCharactersUnlocked() &&
+                            needs.links.makeCharacterUnlock, // TODO drop the link test
         .timesDrawIgnored = player.getValue(keys::unlockCharacterButtonIgnoreCount),
-        .videoIsDue = player.getValue(keys::gameOverSinceLastFreeVideoReward) >=
-                          properties::gameoversCountToIncentivizedAdShow &&
-                      needs.links.isIncentivizedAvailable(),
+        .videoIsDue =
+            player.getValue(keys::gameOverSinceLastFreeVideoReward) >= properties::gameoversCountToIncentivizedAdShow &&
+            needs.links.isIncentivizedAvailable(),
         .giftWait = gift ? std::optional(gift->readyTime - needs.clock.now()) : std::nullopt,
         .giftWasShown = player.getValue(keys::freeGiftShown),
-        .canUpgradePowerup = player.getPowerupToUpgrade() != nullptr,
+        .canUpgradePowerup =
+            player.getPowerupToUpgrade() != nullptr && needs.links.makeUpgradePowerup, // TODO drop the link test
         .powerupsButtonRunsCount = player.getValue(keys::powerupsButtonRunsCount),
     };
 }

@@ -19,7 +19,8 @@ GoodNewsSlot::GoodNewsSlot(const MenuNeeds& needs, MenuStatus& status, Group& ce
 void GoodNewsSlot::listen() {
     scope.listen(eventTypeChooseButtonToShow,
                  [this](const ChooseButtonToShow& request) { chooseButtonToShow(request.transButton); });
-    scope.listen(eventTypeChooseButtonToHide, [this](const ChooseButtonToHide& request) { chooseButtonToHide(request); });
+    scope.listen(eventTypeChooseButtonToHide,
+                 [this](const ChooseButtonToHide& request) { chooseButtonToHide(request); });
     scope.listen(eventTypeCheckIfShowUnlockNewCharacterWidget,
                  [this](const CheckUnlockWidget& request) { return checkIfShowUnlockCharacterWidget(request.delay); });
     scope.listen(characterBoughtNotEnoughCurrency, [this] { remove(GoodNews::characterUnlock); });

@@ -24,7 +24,8 @@ constexpr int amount = properties::rewardVideoCurrencyAmount;
 } // namespace
 
 RewardVideoWidget::RewardVideoWidget(Toolkit& toolkit, Player& player, Scope& lasting)
-    : GoodNewsButton(toolkit, 0.75, {.name = "rewardVideoButton", .callback = [this] { watchVideo(); }, .notFront = true}),
+    : GoodNewsButton(toolkit, 0.75,
+                     {.name = "rewardVideoButton", .callback = [this] { watchVideo(); }, .notFront = true}),
       player(player), lasting(lasting), icon(toolkit.addImage(image, "icon-video.png", {.y = -20, .scale = 1.1})) {
     const Text& price = toolkit.addText(image, std::to_string(amount), {.x = -16, .y = 54, .fontSize = 38});
     toolkit.addImage(image, "icon-star.png",
@@ -84,7 +85,8 @@ void RewardVideoWidget::watchVideo() {
 
 void RewardVideoWidget::reward() {
     stars = Stars::owed;
-    scope.transition(image, {.alpha = 0, .time = fadeTime, .ease = Ease::inCirc, .onComplete = [this] { showReward(); }});
+    scope.transition(image,
+                     {.alpha = 0, .time = fadeTime, .ease = Ease::inCirc, .onComplete = [this] { showReward(); }});
 }
 
 void RewardVideoWidget::showReward() {

@@ -13,8 +13,8 @@ MenuLayout layoutFor(const MenuNeeds& needs) {
 }
 
 DiscButton& addStartButton(Group& parent, Toolkit& toolkit, const Callback& action) {
-    auto& button = parent.add<DiscButton>(toolkit, 1,
-                                          ButtonOptions{.name = "startButton", .callback = action, .notFront = true});
+    auto& button =
+        parent.add<DiscButton>(toolkit, 1, ButtonOptions{.name = "startButton", .callback = action, .notFront = true});
     button.setDiameter(properties::startButtonDinension);
     toolkit.addImage(button.image, "icon-play.png", {.x = 11, .color = properties::defaultDarkColor});
     button.setScale(properties::tinyScale);

@@ -39,7 +39,8 @@ void PowerupsButton::stopAnnouncing() {
     bounce.clear();
     setScale(1);
     if (Group* box = std::exchange(newBox, {}).get())
-        scope.transition(*box, {.scale = properties::tinyScale, .time = 100, .onComplete = [box] { box->removeSelf(); }});
+        scope.transition(*box,
+                         {.scale = properties::tinyScale, .time = 100, .onComplete = [box] { box->removeSelf(); }});
 }
 
 } // namespace tombrelle

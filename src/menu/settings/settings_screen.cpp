@@ -34,7 +34,8 @@ SettingsScreen::SettingsScreen(const MenuNeeds& needs)
 
     addCloseControl({panel.xMax - 10, panel.yMin + 10});
 
-    const Text& title = toolkit.addText(*this, texts::settingsLabel, {.y = panel.yMin + 48, .color = dark, .anchorY = 0});
+    const Text& title =
+        toolkit.addText(*this, texts::settingsLabel, {.y = panel.yMin + 48, .color = dark, .anchorY = 0});
     double bottom = addToggles(title.boundsInParent().yMax + 20);
     bottom = addLinkRows(bottom + 30);
     bottom = addBox(bottom + 30, "removeAdsButton", texts::settingsRemoveAds, 0.7, [this] { removeAds(); });
@@ -100,12 +101,11 @@ Image& SettingsScreen::addToggle(const std::string& kind, const ProfileKey<bool>
 }
 
 double SettingsScreen::addLinkRows(double top) {
-    const std::array rows{
-        &addLinkRow("rateButton", "icon-star.png", texts::settingsRateLabel,
-                    [this] { needs.dialogs.showRatePopup(ownStorePage(needs.settings)); }),
-        &addLinkRow("likeButton", "icon-facebook.png", texts::settingsLikeLabel, [this] { like(); }),
-        &addLinkRow("followButton", "icon-twitter.png", texts::settingsFollowLabel,
-                    [this] { openPublisherPage(needs, SocialService::twitter); })};
+    const std::array rows{&addLinkRow("rateButton", "icon-star.png", texts::settingsRateLabel,
+                                      [this] { needs.dialogs.showRatePopup(ownStorePage(needs.settings)); }),
+                          &addLinkRow("likeButton", "icon-facebook.png", texts::settingsLikeLabel, [this] { like(); }),
+                          &addLinkRow("followButton", "icon-twitter.png", texts::settingsFollowLabel,
+                                      [this] { openPublisherPage(needs, SocialService::twitter); })};
 
     // The icons stand on one line, and the widest row is centred.
     constexpr Size touchSize{230, 60};
@@ -151,7 +151,9 @@ void SettingsScreen::removeAds() {
     toolkit.switchButtons(false);
     events.dispatch(eventTypeMenuMoveOut);
     handOver([this] {
-        needs.links.addRemoveAdsShop(comeBack()).show({}, scope.guard([this] { events.dispatch(eventTypeMenuMoveIn); }));
+        needs.links.addRemoveAdsShop(comeBack()).show({}, scope.guard([this] {
+            events.dispatch(eventTypeMenuMoveIn);
+        }));
     });
 }
 

@@ -1,0 +1,62 @@
+#include "app/menu_connections.hpp"
+
+#include "app/modules.hpp"
+#include "progression/challenges/views/challenge_reward_button.hpp"
+
+namespace tombrelle {
+namespace {
+
+void connectProgression(MenuLinks& links, Modules& modules) {
+    links.makeChallengeReward = [&modules](bool handedOver, const Callback& regenerateCharacter) {
+        return std::make_unique<ChallengeRewardButton>(modules.presentation.toolkit, modules.core.player,
+                                                       modules.core.selection, handedOver, regenerateCharacter);
+    };
+
+    links.isTodaysRewardOpen = [] { return false; };
+}
+
+void connectCharacters(MenuLinks&, Modules&) {}
+
+void connectStatistics(MenuLinks& links, Modules& modules) {
+    links.makeStatisticsButton = [&modules](Callback) {
+        return std::make_unique<DiscButton>(modules.presentation.toolkit, 0.46, ButtonOptions{});
+    };
+}
+
+void connectShops(MenuLinks&, Modules&) {}
+
+void connectServices(MenuLinks& links, Modules&) {
+    links.makeCrossPromoButton = [](const Callback&) { return nullptr; };
+    links.isIncentivizedAvailable = links.playerIsLoggedIn = links.isMoxburyAdAvailable = [] { return false; };
+    links.signIn = links.addTestNotificationForRegister = links.showMoxburiAd = links.moxburyFacebookLike = [] {};
+}
+
+} // namespace
+
+std::unique_ptr<MenuScreen> makeMenu(Modules& modules) {
+    MenuLinks links;
+    connectProgression(links, modules);
+    connectCharacters(links, modules);
+    connectStatistics(links, modules);
+    connectShops(links, modules);
+    connectServices(links, modules);
+
+    CoreModules& core = modules.core;
+    return std::make_unique<MenuScreen>(MenuNeeds{.toolkit = modules.presentation.toolkit,
+                                                  .theme = core.theme,
+                                                  .player = core.player,
+                                                  .selection = core.selection,
+                                                  .capturer = modules.presentation.screenshotCapturer,
+                                                  .menuFlags = core.menuFlags,
+                                                  .runFlags = core.runFlags,
+                                                  .challengeFlags = core.challengeFlags,
+                                                  .serviceFlags = core.serviceFlags,
+                                                  .settings = core.settings,
+                                                  .device = core.platform.device,
+                                                  .clock = core.platform.clock,
+                                                  .system = core.platform.system,
+                                                  .dialogs = core.platform.dialogs,
+                                                  .links = std::move(links)});
+}
+
+} // namespace tombrelle
