@@ -1,0 +1,116 @@
+#include "challenges_fixture.hpp"
+#include "core/properties/challenges.hpp"
+#include "progression/challenges/views/challenge_reward_button.hpp"
+
+namespace tombrelle::test {
+namespace {
+
+using ChallengeViews = ChallengesFixture;
+
+TEST_F(ChallengeViews, TheBarShowsHowFarARunGotAndThenEmpties) {
+    launchAt(10);
+    earn(12);
+    endRun();
+    showBar();
+    EXPECT_TRUE(showsText("12/20"));
+    wait(1000);
+    EXPECT_TRUE(showsText("0/20"));
+    EXPECT_EQ(sent["eventTypeSoundChallengeBarEmpties"], 1);
+
+    flags.exploited = true;
+    showBar();
+    EXPECT_FALSE(showsText("12/20"));
+    EXPECT_FALSE(flags.exploited);
+}
+
+TEST_F(ChallengeViews, DuringARunOnlyTheReviveOfferGetsABarAndThatCannotSkip) {
+    launchAt(10);
+    player.setValue(keys::currentChallengeRuns, 99);
+    showBar();
+    ASSERT_TRUE(find("skipButton"));
+    const Handle<DisplayObject> first = *find("challengeBar");
+    events.dispatch(eventTypeHideChallengeWidget);
+    events.dispatch(eventTypeStartGame);
+    earn(17);
+    showBar();
+    EXPECT_EQ(find("challengeBar"), first.get());
+    EXPECT_GT(first->contentBounds().yMin, engine.screen.height);
+
+    events.dispatch(eventTypeGenerateChallengeBar, {.showIt = true, .revive = true});
+    wait(400);
+    EXPECT_FALSE(first);
+    EXPECT_NEAR(find("challengeBar")->contentBounds().yMax, engine.screen.height, 1);
+    EXPECT_TRUE(showsText("17/20"));
+    EXPECT_FALSE(find("skipButton"));
+}
+
+TEST_F(ChallengeViews, TheCardReplacesTheStripAndTapsCutItsPausesShort) {
+    const auto timeOnScreen = [this](bool tapping) {
+        launchAt(1);
+        earn(5);
+        EXPECT_TRUE(find("challengeStrip") && flags.challengeCompletedWidgetInGame);
+        const double start = engine.now();
+        endRun();
+        EXPECT_FALSE(find("challengeStrip") || flags.challengeCompletedWidgetInGame);
+        while (run.inGame && engine.now() < start + 10000)
+            tapping ? tap(engine.screen.center) : wait(50);
+        EXPECT_FALSE(find("challengeCard"));
+        EXPECT_EQ(record().objective, ChallengeObjective::highScore);
+        return engine.now() - start;
+    };
+    constexpr double moving = 650 + 2000 + 500;
+    EXPECT_NEAR(timeOnScreen(false), moving + 500 + properties::challengeWidgetCompleteSecondFreeze, 150);
+    EXPECT_NEAR(timeOnScreen(true), moving, 150);
+}
+
+class RewardButton : public ChallengesFixture {
+public:
+    ChallengeRewardButton& offer(int completedChallenges, bool slideInNow = false) {
+        player.setValue(keys::lastCompletedChallengeIndex, completedChallenges);
+        auto& slot = engine.stage.add<Group>();
+        slot.moveTo(engine.screen.center);
+        return slot.add<ChallengeRewardButton>(toolkit, player, selection, slideInNow, Callback{});
+    }
+    bool owed() const { return player.getValue(keys::currencyChallengeRewardNotGranted); }
+
+    CharacterSelection selection;
+};
+
+TEST_F(RewardButton, StarsAreOwedUntilPaidAndPaidOnceHoweverTheSlideEnds) {
+    const std::vector<std::function<void(ChallengeRewardButton&)>> interruptions{
+        [](auto&) {},
+        [this](auto&) { press("challengeRewardButton"); },
+        [](auto& button) { button.stopAnimation(); },
+        [this](auto& button) { scope.cancelTransitions(button); },
+    };
+    for (const auto& interrupt : interruptions) {
+        const int before = stars();
+        sent.clear();
+        const Handle<ChallengeRewardButton> button = offer(1, true);
+        EXPECT_TRUE(owed());
+        wait(properties::HUDTransitionDelay + properties::HUDTransitionTime - 80);
+        interrupt(*button);
+        wait(3000);
+        EXPECT_EQ(stars(), before + properties::currencyChallengeRewardAmount);
+        EXPECT_EQ(sent["eventTypeAnimateUpdateCurrency"], 1);
+        EXPECT_EQ(sent["eventTypeClearRewardButtonMenuReference"], 1);
+        EXPECT_FALSE(owed());
+        EXPECT_FALSE(button);
+    }
+}
+
+TEST_F(RewardButton, ACharacterIsWonUnaskedUntilNoneIsLeft) {
+    player.setValue(keys::randomCharacterChosen, true);
+    for (const CharacterDefinition* character : player.prepareCharacterChallenges()) {
+        player.setValue(keys::currencyChallengeRewardNotGranted, true);
+        EXPECT_TRUE(offer(5).rewardsCharacter());
+        EXPECT_TRUE(player.ownsCharacter(character->id));
+        EXPECT_EQ(player.getValue(keys::chosenCharacter), character->id);
+        EXPECT_EQ(selection.oneTimeCharacter, character);
+        EXPECT_FALSE(owed());
+    }
+    EXPECT_TRUE(offer(5).holdsUnclaimedStars());
+}
+
+} // namespace
+} // namespace tombrelle::test
