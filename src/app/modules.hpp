@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/back_key.hpp"
+#include "app/challenge_modules.hpp"
 #include "app/core_modules.hpp"
 #include "app/debug_info.hpp"
 #include "app/life_cycle.hpp"
@@ -22,6 +23,7 @@ struct Modules {
     DebugInfo debugInfo;
     BackKey backKey;
     PresentationModules presentation;
+    ChallengeModules ladder;
 
     std::optional<LifeCycle> lifeCycle;
     std::unique_ptr<MainBoard> board; // from the end of the splash

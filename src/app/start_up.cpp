@@ -27,6 +27,7 @@ void startBehindSplash(Modules& modules) {
 }
 
 void startAfterSplash(Modules& modules) {
+    modules.ladder.challenges.loadChallengeData();
     checkAudioMix(modules);
     modules.presentation.start();
 

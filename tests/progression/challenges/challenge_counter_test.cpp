@@ -1,6 +1,5 @@
-#include "progression/challenges/challenge_counter.hpp"
-
 #include "core/profile/challenge_json.hpp"
+#include "progression/challenges/challenge_counter.hpp"
 #include "progression/challenges/challenge_setup.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,8 @@ using enum ChallengeObjective;
 
 ChallengeProgress recordOf(const std::string& fields, int timesCompleted = 0) {
     const auto definition = fromJson<ChallengeDefinition>(Json::parse("{" + fields + "}"));
-    return buildChallengeRecord(definition, timesCompleted, [](double factor) { return static_cast<int>(20 * factor); });
+    return buildChallengeRecord(definition, timesCompleted,
+                                [](double factor) { return static_cast<int>(20 * factor); });
 }
 
 // Plays a script with one letter to each thing that happens. '|' is the end of a run.

@@ -27,8 +27,8 @@ std::vector<Rung> wholeLadder() {
     for (int number = 1; position && number <= properties::allChallengesCount; ++number) {
         int& times = completions.of(position->list)[position->taskNumber];
         const ChallengeDefinition& definition = data.at(*position);
-        rungs.push_back({number, *position, definition,
-                         buildChallengeRecord(definition, times++, [](double) { return 200; })});
+        rungs.push_back(
+            {number, *position, definition, buildChallengeRecord(definition, times++, [](double) { return 200; })});
         position = data.nextPlayable({position->list, position->taskNumber + 1}, completions);
     }
     return rungs;
@@ -109,7 +109,9 @@ TEST(ChallengesFile, EveryDescriptionNamesItsNumbersOnOneLineInEveryLanguage) {
             SCOPED_TRACE(code + std::to_string(number));
             const LanguageText* const entry = game.language.find(descriptionKey(position));
             ASSERT_TRUE(entry);
-            const auto names = [&](const char* placeholder) { return entry->text.find(placeholder) != std::string::npos; };
+            const auto names = [&](const char* placeholder) {
+                return entry->text.find(placeholder) != std::string::npos;
+            };
             EXPECT_EQ(names("[valueX]"), record.valueX > 1);
             EXPECT_EQ(names("[valueY]"), record.valueY.has_value());
             EXPECT_EQ(names("[valueZ]"), record.valueZ.has_value());
