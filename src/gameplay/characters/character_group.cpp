@@ -13,7 +13,7 @@ constexpr double shadowAlpha = 0.2;
 constexpr double particleFadeTime = 250;
 constexpr double stoppedEmitterStay = 2000;
 constexpr double smallestDeathBurst = 0.3;
-constexpr double stagedDeathBurstReach = 0.8; // wide enough to clear the core
+constexpr double stagedDeathBurstReach = 0.6; // wide enough to clear the core
 
 constexpr std::string_view deathParticles = "deathparticles.json";
 constexpr std::string_view boosterParticles = "boostparticle.json";

@@ -2,7 +2,6 @@
 
 #include "core/profile/player.hpp"
 #include "gameplay/pickups/star_shards.hpp"
-#include "presentation/motion/loops.hpp"
 #include "presentation/toolkit.hpp"
 
 namespace tombrelle {
@@ -21,7 +20,7 @@ Collectible::Collectible(Toolkit& toolkit, Player& player, StarKind kind)
       itemIcon(toolkit.addImage(*this, "star.png")) {
     shadow->blendMode = BlendMode::multiply;
     if (kind == StarKind::starfest)
-        pulse(pulsing, *this, {.to = 1.5, .time = 250});
+        starfestPulse(true);
 }
 
 Collectible::Collectible(Toolkit& toolkit, Player& player, const PowerupDefinition& powerup)
@@ -30,7 +29,7 @@ Collectible::Collectible(Toolkit& toolkit, Player& player, const PowerupDefiniti
       itemIcon(toolkit.addImage(*this, "gameplay-" + powerup.iconName + ".png", {.scale = powerupIconScale})) {
     shadow->blendMode = BlendMode::multiply;
     shadow->alpha = 0;
-    idlePulse();
+    idlePulse(false);
 }
 
 void Collectible::collect() {
@@ -61,11 +60,18 @@ void Collectible::finalize() {
     effect.remove();
 }
 
-void Collectible::idlePulse() {
+// Both pulses chain callbacks small enough to need no memory, since they beat all through a run.
+void Collectible::idlePulse(bool swelling) {
     constexpr double time = 125;
-    constexpr double rest = 250;
-    alternate(pulsing, *this, {.scale = 0.7, .time = time}, {.scale = 1, .time = time, .delay = rest});
-    alternate(pulsing, *shadow, {.alpha = 0.2, .time = time}, {.alpha = 0.1, .time = time, .delay = rest});
+    const double rest = swelling ? 250 : 0;
+    const auto turn = [this, swelling] { idlePulse(!swelling); };
+    pulsing.transition(*shadow, {.alpha = swelling ? 0.1 : 0.2, .time = time, .delay = rest});
+    pulsing.transition(*this, {.scale = swelling ? 1 : 0.7, .time = time, .delay = rest, .onComplete = turn});
+}
+
+void Collectible::starfestPulse(bool swelling) {
+    const auto turn = [this, swelling] { starfestPulse(!swelling); };
+    pulsing.transition(*this, {.scale = swelling ? 1.5 : 1, .time = 250, .onComplete = turn});
 }
 
 void Collectible::shatter() {

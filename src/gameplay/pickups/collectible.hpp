@@ -38,7 +38,8 @@ protected:
     void finalize() override;
 
 private:
-    void idlePulse();
+    void idlePulse(bool swelling);
+    void starfestPulse(bool swelling);
     void shatter();
     void powerupAnimation();
 

@@ -9,7 +9,8 @@ namespace tombrelle {
 namespace {
 
 constexpr double bannerOverlap = 10;
-constexpr double scoreToCaption = 57;
+constexpr double topToScore = 50;
+constexpr double topToCaption = 116;
 constexpr double sideMargin = 20;
 
 } // namespace
@@ -23,10 +24,10 @@ NearBestBar::NearBestBar(Toolkit& toolkit, int score) : Actor(toolkit.engine) {
         barHeight += toolkit.bannerRoom.height() - bannerOverlap;
 
     add<Strip>(toolkit, barHeight, Strip::Lines::top);
-    const Text& scoreText = toolkit.addText(
-        *this, std::to_string(score), {.y = -barHeight / 2, .fontSize = 100, .color = defaultDarkColor, .anchorY = 0});
+    toolkit.addText(*this, std::to_string(score),
+                    {.y = topToScore - barHeight / 2, .fontSize = 100, .color = defaultDarkColor});
     toolkit.addText(*this, texts::reviveHighscoreText,
-                    {.y = scoreText.boundsInParent().center().y + scoreToCaption,
+                    {.y = topToCaption - barHeight / 2,
                      .fontSize = 40,
                      .color = defaultDarkColor,
                      .maxWidth = screen.width - 2 * sideMargin});
