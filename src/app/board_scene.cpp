@@ -1,7 +1,7 @@
 #include "app/board_scene.hpp"
 
+#include "app/menu_connections.hpp"
 #include "app/modules.hpp"
-#include "core/events/run_events.hpp"
 #include "gameplay/board/main_board.hpp"
 
 namespace tombrelle {
@@ -25,8 +25,8 @@ void openBoardScene(Modules& modules) {
     Engine& engine = modules.core.engine;
     engine.scenes.define("mainBoard", [&modules](Group& view) {
         modules.board = std::make_unique<MainBoard>(boardContextOf(modules), view);
-        if (modules.core.player.getValue(keys::firstLaunch))
-            modules.core.engine.events.dispatch(eventTypeStartGame);
+        MenuScreen& menu = view.insert(makeMenu(modules));
+        modules.board->hostMenu(menu, [&menu] { menu.startTheGame(); });
     });
     engine.scenes.gotoScene("mainBoard");
 }
