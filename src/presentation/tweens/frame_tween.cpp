@@ -89,8 +89,9 @@ void TweenTrack::appendConstant(int frames, double value) {
 }
 
 void TweenTrack::append(std::vector<double> values) {
+    const int lastFrame = length() + static_cast<int>(values.size());
     if (!values.empty())
-        runs.push_back({.lastFrame = length() + static_cast<int>(values.size()), .values = std::move(values)});
+        runs.push_back({.lastFrame = lastFrame, .values = std::move(values)});
 }
 
 FrameTween::FrameTween(int tableFramesPerSecond, const TweenSegment& segment)
