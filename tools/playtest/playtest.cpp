@@ -45,7 +45,7 @@ Playtest::Playtest(PlaytestOptions chosen)
 Playtest::~Playtest() = default;
 
 void Playtest::launch() {
-    running = std::make_unique<GameHost>(Hardware{graphics->renderer(), sound, clock, desktop},
+    running = std::make_unique<GameHost>(Hardware{renderer(), sound, clock, desktop},
                                          HostSettings{.device = options.launch.describeDevice(),
                                                       .folders = prepareFolders(dataFolder.path),
                                                       .build = options.build,
@@ -138,6 +138,10 @@ void Playtest::crashAndRestart(UnixSeconds timeAway) {
     launch();
 }
 
+Renderer& Playtest::renderer() {
+    return graphics->renderer();
+}
+
 Player& Playtest::player() {
     return app().player();
 }
@@ -157,7 +161,7 @@ PlaytestStats Playtest::stats() {
             .listeners = game.events.listenerCount(),
             .timers = game.timers.count(),
             .transitions = game.transitions.count(),
-            .textures = graphics->renderer().textureCount(),
+            .textures = renderer().textureCount(),
             .drawCalls = drawCalls};
 }
 

@@ -93,6 +93,8 @@ public:
     App& app() { return running->app(); }
     Player& player();
 
+    Renderer& renderer();
+
     PlayLog log;
 
 private:

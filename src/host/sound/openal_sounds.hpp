@@ -32,8 +32,6 @@ public:
     // Waits for the decoding to end.
     ALuint buffer();
 
-    const bool mono;
-
 private:
     std::future<Samples> decoding;
     OpenAlBuffer decoded;

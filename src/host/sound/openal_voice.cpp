@@ -6,9 +6,6 @@ namespace tombrelle {
 
 namespace {
 
-// OpenAL pans a mono source between the speakers, which costs it 4.5 dB against a stereo one.
-constexpr double monoMakeUpGain = 1.679;
-
 ALint ask(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
@@ -21,7 +18,6 @@ OpenAlVoice::OpenAlVoice() {
     alGenSources(1, &id);
     // Stereo goes to the speakers as it was mixed, not through a model of a room.
     alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(id, AL_MAX_GAIN, static_cast<float>(monoMakeUpGain));
 }
 
 OpenAlVoice::~OpenAlVoice() {
@@ -44,18 +40,15 @@ ALuint OpenAlVoice::arm() {
     cued = false;
     alSourcef(id, AL_PITCH, static_cast<float>(playback.pitch));
     if (auto* const buffered = dynamic_cast<BufferedSound*>(sound.get())) {
-        mono = buffered->mono;
         alSourcei(id, AL_LOOPING, playback.looping);
         alSourcei(id, AL_BUFFER, static_cast<ALint>(buffered->buffer()));
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(playback.startAt / 1000));
     } else if ((stream = SoundFile::open(static_cast<const StreamedSound&>(*sound).file))) {
-        mono = stream->isMono();
         alSourcei(id, AL_LOOPING, AL_FALSE);
         stream->seek(playback.startAt);
         queueNextPiece(*stream);
         queueNextPiece(*stream);
     }
-    applyGain();
     return id;
 }
 
@@ -67,13 +60,8 @@ void OpenAlVoice::stop() {
     sound.reset();
 }
 
-void OpenAlVoice::setGain(double next) {
-    gain = next;
-    applyGain();
-}
-
-void OpenAlVoice::applyGain() {
-    alSourcef(id, AL_GAIN, static_cast<float>(mono ? gain * monoMakeUpGain : gain));
+void OpenAlVoice::setGain(double gain) {
+    alSourcef(id, AL_GAIN, static_cast<float>(gain));
 }
 
 void OpenAlVoice::feed() {

@@ -22,7 +22,7 @@ public:
     ALuint arm();
 
     void stop();
-    void setGain(double next);
+    void setGain(double gain);
 
     // Tops up a stream.
     void feed();
@@ -35,15 +35,12 @@ private:
     static constexpr int streamBufferCount = 8;
     static constexpr int streamBufferFrames = 4096;
 
-    void applyGain();
     void queueNextPiece(SoundFile& file);
 
     ALuint id = 0;
     std::shared_ptr<Sound> sound;
     AudioDevice::Playback playback;
     bool cued = false;
-    double gain = 1;
-    bool mono = false;
 
     std::optional<SoundFile> stream;
     std::array<OpenAlBuffer, streamBufferCount> streamBuffers;

@@ -29,10 +29,11 @@ Samples SoundFile::read(std::int64_t frameCount) {
     std::vector<float> exact(frameCount * channels);
     exact.resize(sf_readf_float(handle.get(), exact.data(), frameCount) * channels);
 
-    Samples samples{std::vector<std::int16_t>(exact.size()), channels, rate};
-    std::ranges::transform(exact, samples.values.begin(), [](float value) {
-        return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
-    });
+    Samples samples{std::vector<std::int16_t>(exact.size() * 2 / channels), rate};
+    for (std::size_t i = 0; i < samples.values.size(); ++i) {
+        const float value = std::clamp(exact[channels == 1 ? i / 2 : i], -1.0F, 1.0F);
+        samples.values[i] = static_cast<std::int16_t>(value * std::numeric_limits<std::int16_t>::max());
+    }
     return samples;
 }
 

@@ -11,10 +11,9 @@ struct sf_private_tag;
 
 namespace tombrelle {
 
-// 16-bit samples, the channels interleaved.
+// 16-bit stereo, left and right in turn. Mono is doubled, since OpenAL would pan it and so play it more softly.
 struct Samples {
     std::vector<std::int16_t> values;
-    int channels = 1;
     int rate = 0;
 };
 
@@ -24,7 +23,6 @@ public:
     static std::optional<SoundFile> open(const std::filesystem::path& file);
 
     double duration() const { return 1000.0 * static_cast<double>(frames) / rate; }
-    bool isMono() const { return channels == 1; }
 
     // Goes to that many milliseconds from the start.
     void seek(double time);
