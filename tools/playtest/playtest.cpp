@@ -6,6 +6,7 @@
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
 #include "host/host_folders.hpp"
+#include "playtest/ladder_preset.hpp"
 
 #include <fmt/format.h>
 
@@ -57,7 +58,10 @@ void Playtest::launch() {
         log.addCall(game.now(), service, call, arguments);
     });
     if (!options.profile.is_null())
-        presetProfile(running->platform, std::exchange(options.profile, nullptr).dump(), options.build);
+        presetProfile(
+            running->platform,
+            withLadderPosition(std::exchange(options.profile, nullptr), running->platform.folders.resources).dump(),
+            options.build);
     running->launch();
 }
 

@@ -31,11 +31,7 @@ void RunEnd::endRun(int score) {
     events.dispatch(checkDynamicChallenge);
     events.dispatch(eventTypeRunOver);
     events.dispatch(eventTypeSetHueFromInnerRing);
-
-    // Whoever shows a card answers true, and calls back once it has left.
-    const Callback afterCard = scope.guard([this, score] { finish(score); });
-    if (!events.dispatch(showChallengeCompletedPopup, {.callback = afterCard}) && !justFinished)
-        afterCard();
+    events.dispatch(showChallengeCompletedPopup, {.callback = scope.guard([this, score] { finish(score); })});
 }
 
 void RunEnd::finish(int score) {

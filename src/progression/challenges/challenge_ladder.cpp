@@ -128,14 +128,9 @@ void ChallengeLadder::jumpAhead(int challenges, Random& random) {
     makeUp(keys::top10Scores, 10, 4);
     makeUp(keys::top100Scores, 100, 10);
 
-    standBefore({});
-    player.removeValue(keys::challengeTaskTimesCompleted);
-    const ChallengeCompletions& completions = player.getValue(keys::challengeTaskTimesCompleted);
-    for (int done = 0; done < challenges; ++done)
-        if (const auto position = challengesData.nextPlayable(savedPosition(), completions)) {
-            standBefore(*position);
-            stepUp();
-        }
+    const LadderStanding standing = challengesData.standingAfter(challenges);
+    standBefore({standing.list, standing.lastTaskCompleted + 1});
+    player.setValue(keys::challengeTaskTimesCompleted, standing.completions);
     player.removeValue(keys::currentChallengeProgressOpt);
     player.setValue(keys::currentChallengeRuns, 0);
     saveLastCompletedChallengeIdx();

@@ -42,6 +42,17 @@ int ChallengesData::ladderIndex(LadderPosition position, const ChallengeCompleti
     return index;
 }
 
+LadderStanding ChallengesData::standingAfter(int challenges) const {
+    LadderStanding standing;
+    for (int done = 0; done < challenges; ++done)
+        if (const auto next = nextPlayable({standing.list, standing.lastTaskCompleted + 1}, standing.completions)) {
+            standing.list = next->list;
+            standing.lastTaskCompleted = next->taskNumber;
+            ++standing.completions.of(next->list)[next->taskNumber];
+        }
+    return standing;
+}
+
 int timesCompleted(const ChallengeCompletions& completions, LadderPosition position) {
     const auto& counts = completions.of(position.list);
     const auto found = counts.find(position.taskNumber);

@@ -14,6 +14,13 @@ struct LadderPosition {
     bool operator==(const LadderPosition&) const = default;
 };
 
+// Where a number of completions leaves a player.
+struct LadderStanding {
+    ChallengeList list = ChallengeList::fixed;
+    int lastTaskCompleted = 0;
+    ChallengeCompletions completions;
+};
+
 struct ChallengesData {
     // Throws a ResourceError.
     static ChallengesData load(const std::filesystem::path& resourceFolder);
@@ -31,6 +38,8 @@ struct ChallengesData {
 
     // How many challenges lie behind a player who is about to play that position.
     int ladderIndex(LadderPosition position, const ChallengeCompletions& completions) const;
+
+    LadderStanding standingAfter(int challenges) const;
 
     std::vector<ChallengeDefinition> fixed;
     std::vector<ChallengeDefinition> infinitive;
