@@ -48,7 +48,7 @@ inline constexpr double finalShrinkTimeMultiplier = 1.5;
 // The field catches up with a hero who is far ahead, and rushes back into the core after a game over.
 inline constexpr double fastForwardStartRingNumber = 1.4;
 inline constexpr double fastForwardStopRingNumber = 1.1;
-inline constexpr double fastForwardTimeReduction = 0.3;
+inline constexpr double fastForwardTimeReduction = 0.25;
 inline constexpr double gameOverFastForwardDelay = 300;
 inline constexpr double gameOverFastForwardTimeReduction = 0.125;
 inline constexpr double gameOverCloserFastForwardTimeReduction = 0.2;

@@ -36,11 +36,19 @@ void appendTo(void* encoded, void* bytes, int count) {
 
 } // namespace
 
+std::optional<Bitmap> readBitmapSize(const std::filesystem::path& file) {
+    Bitmap bitmap;
+    if (!stbi_info(file.c_str(), &bitmap.width, &bitmap.height, nullptr) ||
+        std::max(bitmap.width, bitmap.height) > longestSide)
+        return std::nullopt;
+    return bitmap;
+}
+
 std::optional<Bitmap> readBitmap(const std::filesystem::path& file) {
+    if (!readBitmapSize(file))
+        return std::nullopt;
     int width = 0;
     int height = 0;
-    if (!stbi_info(file.c_str(), &width, &height, nullptr) || width > longestSide || height > longestSide)
-        return std::nullopt;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load(file.c_str(), &width, &height, nullptr, channels), &stbi_image_free);
     if (!decoded)

@@ -24,6 +24,9 @@ struct Bitmap {
 // Reads a PNG or JPEG file, or answers nothing.
 std::optional<Bitmap> readBitmap(const std::filesystem::path& file);
 
+// The same without decoding: the size is right, and there are no pixels.
+std::optional<Bitmap> readBitmapSize(const std::filesystem::path& file);
+
 // For opaque bitmaps. Both answer whether it worked.
 bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
 bool writeJpeg(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -7,6 +7,7 @@ namespace tombrelle {
 
 class NullRenderer : public Renderer {
 public:
+    bool needsPixels() const override { return false; }
     std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) override;
     std::shared_ptr<Texture> createTarget(int width, int height) override;
     void render(const DrawList&, Texture&, Color) override {}

@@ -51,7 +51,8 @@ std::optional<Picture> PictureLibrary::loadOnce(const std::filesystem::path& fil
     std::error_code ignored;
     const bool hasVariant = std::filesystem::exists(suited, ignored);
 
-    const std::optional<Bitmap> bitmap = readBitmap(hasVariant ? suited : plain);
+    const auto read = renderer.needsPixels() ? readBitmap : readBitmapSize;
+    const std::optional<Bitmap> bitmap = read(hasVariant ? suited : plain);
     if (!bitmap)
         return std::nullopt;
     const double scale = hasVariant ? variant.scale : 1;

@@ -29,6 +29,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // One that shows nothing spares the game the decoding of its pictures.
+    virtual bool needsPixels() const { return true; }
+
     virtual std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) = 0;
     virtual std::shared_ptr<Texture> createTarget(int width, int height) = 0;
 

@@ -18,7 +18,7 @@ static_assert(stayAfterCollection > StarShards::flightTime, "the shards go with 
 Collectible::Collectible(Toolkit& toolkit, Player& player, StarKind kind)
     : Actor(toolkit.engine), toolkit(toolkit), player(player), shadow(toolkit.addImage(*this, "shadow_star.png")),
       itemIcon(toolkit.addImage(*this, "star.png")) {
-    shadow->blendMode = BlendMode::multiply;
+    // Black multiplies just as it covers, so the shadow keeps normal blending and is drawn in one go with the star.
     if (kind == StarKind::starfest)
         starfestPulse(true);
 }

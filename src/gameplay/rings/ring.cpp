@@ -19,8 +19,10 @@ constexpr double fadeOutTime = 600;
 Ring::Ring(const FieldContext& context, const FieldState& field, RingLayout ringLayout, SpinCharacter spinCharacter)
     : Actor(context.toolkit.engine), layout(std::move(ringLayout)),
       spin(context, field, *this, makeScope(), spinCharacter), context(context) {
+    Group& pickupLayer = add<Group>();
     for (int piece = 0; piece < layout.size(); ++piece)
-        singlePlatforms.push_back(&add<RingPiece>(context.toolkit, layout[piece]));
+        singlePlatforms.push_back(&add<RingPiece>(context.toolkit, layout[piece], pickupLayer));
+    pickupLayer.toFront();
     rotation = -layout[0].center();
 }
 

@@ -6,16 +6,18 @@
 
 namespace tombrelle {
 
-RingPiece::RingPiece(Toolkit& toolkit, PieceSpan span)
-    : Actor(toolkit.engine), span(span), toolkit(toolkit), base(addPicture("base")),
+RingPiece::RingPiece(Toolkit& toolkit, PieceSpan span, Group& pickupLayer)
+    : Actor(toolkit.engine), span(span), toolkit(toolkit), base(addPicture("base")), seat(pickupLayer.add<Group>()),
       placePerRadius(pointOnRing(1, span.center())), scalePerRadius(chordFitScale(1, span.spread(), base.width())) {
     base.anchorY = 0;
-    rotation = span.center();
+    rotation = seat.rotation = span.center();
 }
 
 void RingPiece::setRadius(double signedRadius) {
     moveTo(placePerRadius * signedRadius);
     setScale(scalePerRadius * std::abs(signedRadius));
+    seat.moveTo(position());
+    seat.setScale(xScale);
 }
 
 void RingPiece::colorize(Color color) {

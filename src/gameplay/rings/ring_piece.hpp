@@ -11,7 +11,8 @@ namespace tombrelle {
 // Its origin is the middle of its outer edge.
 class RingPiece : public Actor {
 public:
-    RingPiece(Toolkit& toolkit, PieceSpan span);
+    // The pickup goes into a layer above all pieces of the ring, which also lets them be drawn in one go.
+    RingPiece(Toolkit& toolkit, PieceSpan span, Group& pickupLayer);
 
     const PieceSpan span;
 
@@ -30,7 +31,7 @@ public:
 
     template <typename... Arguments>
     Collectible& addPickup(Arguments&&... arguments) {
-        Collectible& added = add<Collectible>(toolkit, std::forward<Arguments>(arguments)...);
+        Collectible& added = seat.add<Collectible>(toolkit, std::forward<Arguments>(arguments)...);
         added.y = standingDepth;
         collectible = added;
         return added;
@@ -41,6 +42,7 @@ private:
 
     Toolkit& toolkit;
     Image& base;
+    Group& seat; // moves with the piece
     Handle<Collectible> collectible;
     Point placePerRadius;
     double scalePerRadius;
