@@ -1,6 +1,8 @@
 #include "app/menu_connections.hpp"
 
 #include "app/modules.hpp"
+#include "app/shop_screens.hpp"
+#include "collection/powerups/upgrade_powerup_widget.hpp"
 #include "progression/challenges/views/challenge_reward_button.hpp"
 
 namespace tombrelle {
@@ -23,7 +25,16 @@ void connectStatistics(MenuLinks& links, Modules& modules) {
     };
 }
 
-void connectShops(MenuLinks&, Modules&) {}
+void connectShops(MenuLinks& links, Modules& modules) {
+    links.addPowerupsScreen = [&modules]() -> PopupScreen& {
+        return addPowerupsScreen(modules, {.openedFromMainMenu = true});
+    };
+    links.makeUpgradePowerup = [&modules, addShop = links.addPowerupsScreen](const UpgradeWidgetCallbacks& menu) {
+        return std::make_unique<UpgradePowerupWidget>(
+            modules.presentation.toolkit,
+            UpgradePowerupWidget::Callbacks{menu.showCallback, menu.removeButtonFnc, [addShop] { addShop().show(); }});
+    };
+}
 
 void connectServices(MenuLinks& links, Modules&) {
     links.makeCrossPromoButton = [](const Callback&) { return nullptr; };

@@ -34,9 +34,8 @@ std::string analyticsName(std::string_view displayName) {
 PowerupButton::PowerupButton(Toolkit& toolkit, int number, Player& player, const PowerupDefinition& powerup,
                              Callbacks callbacks)
     : ShopRow(toolkit, number, properties::powerupButtonRowHeight), player(player), powerup(powerup),
-      callbacks(std::move(callbacks)),
-      description(
-          addLine("", toolkit.language.powerup(powerup.id).descriptionFontSize, descriptionY, shades::menuDark)) {
+      callbacks(std::move(callbacks)), description(addLine("", toolkit.language.powerup(powerup.id).descriptionFontSize,
+                                                           descriptionY, shades::menuDark)) {
     const PowerupText& words = toolkit.language.powerup(powerup.id);
     addLine(words.name, words.fontSize, nameY, shades::menu);
     describeLevel();

@@ -29,8 +29,7 @@ GoodNewsFacts GoodNewsSlot::facts() const {
             needs.links.isIncentivizedAvailable(),
         .giftWait = gift ? std::optional(gift->readyTime - needs.clock.now()) : std::nullopt,
         .giftWasShown = player.getValue(keys::freeGiftShown),
-        .canUpgradePowerup =
-            player.getPowerupToUpgrade() != nullptr && needs.links.makeUpgradePowerup, // TODO drop the link test
+        .canUpgradePowerup = player.getPowerupToUpgrade() != nullptr,
         .powerupsButtonRunsCount = player.getValue(keys::powerupsButtonRunsCount),
     };
 }
