@@ -43,6 +43,7 @@ build_text(HEYZAP_PUBLISHER_ID "00000000000000000000000000000000" "The publisher
 build_text(IOS_ADMOB_BANNER "" "The banner unit on iOS")
 build_text(IOS_FACEBOOK_BANNER_IPHONE "" "The banner placement on an iPhone")
 build_text(IOS_FACEBOOK_BANNER_IPAD "" "The banner placement on an iPad")
+build_text(TEST_ADS_URL "" "Serves the simulator's ad pictures, ending in a slash; empty takes the built-in ones")
 
 build_text(GOOGLE_PLAY_LEADERBOARD_ID "exampleBestScore00" "The score board on Android; empty turns the network off")
 build_text(GOOGLE_PLAY_PROGRESS_LEADERBOARD_ID "exampleProgress000" "The completion board on Android")

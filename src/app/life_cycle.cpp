@@ -21,6 +21,7 @@ void LifeCycle::suspend() {
     core.engine.audio.pause();
     modules.presentation.rememberScreenshot();
     core.engine.events.dispatch(eventTypeCleanLastCapturedScreen);
+    modules.services.suspend();
     core.player.store();
 }
 
@@ -28,6 +29,7 @@ void LifeCycle::resume() {
     modules.core.engine.audio.resume();
     checkAudioMix(modules);
     modules.presentation.loadMusicIfWanted();
+    modules.services.resume();
 }
 
 void LifeCycle::exit() {

@@ -7,6 +7,7 @@
 #include "app/debug_info.hpp"
 #include "app/life_cycle.hpp"
 #include "app/presentation_modules.hpp"
+#include "app/service_modules.hpp"
 
 namespace tombrelle {
 
@@ -23,6 +24,7 @@ struct Modules {
     DebugInfo debugInfo;
     BackKey backKey;
     PresentationModules presentation;
+    ServiceModules services;
     ChallengeModules ladder;
 
     std::optional<LifeCycle> lifeCycle;

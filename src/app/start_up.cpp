@@ -24,6 +24,7 @@ void freeBannerRoomWhenAdsEnd(Modules& modules) {
 
 void startBehindSplash(Modules& modules) {
     modules.core.player.removeValue(keys::newBestScore);
+    modules.services.startBehindSplash();
 }
 
 void startAfterSplash(Modules& modules) {
@@ -34,6 +35,7 @@ void startAfterSplash(Modules& modules) {
     freeBannerRoomWhenAdsEnd(modules);
     modules.lifeCycle.emplace(modules);
 
+    modules.services.startAfterSplash();
     openBoardScene(modules);
     modules.core.serviceFlags.IAP_CAN_BE_USED = true;
 }

@@ -43,6 +43,9 @@ struct BuildSettings {
     std::string IOS_FACEBOOK_BANNER_IPHONE;
     std::string IOS_FACEBOOK_BANNER_IPAD;
 
+    // Where the simulator gets its ads' pictures. Without an address it takes them from the resources.
+    std::string TEST_ADS_URL;
+
     std::string GOOGLE_PLAY_LEADERBOARD_ID;
     std::string GOOGLE_PLAY_PROGRESS_LEADERBOARD_ID;
     std::string GOOGLE_PLAY_CHALLENGES_LEADERBOARD_ID;
@@ -62,5 +65,9 @@ struct BuildSettings {
     std::string CPS_APP_ID_AMAZON;
     std::string CPS_FALLBACK_APP_ID;
 };
+
+inline std::string settingOr(const std::string& setting, const std::string& fallback) {
+    return setting.empty() ? fallback : setting;
+}
 
 } // namespace tombrelle

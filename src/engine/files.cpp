@@ -1,8 +1,16 @@
 #include "engine/files.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 namespace tombrelle {
+
+bool isPlainFileName(std::string_view name) {
+    const auto leavesName = [](unsigned char letter) {
+        return letter == '/' || letter == '\\' || letter == ':' || letter < ' ';
+    };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, leavesName);
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::error_code error;

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "host/dialogs/host_dialogs.hpp"
 #include "host/host_system.hpp"
+#include "host/services/host_services.hpp"
 #include "host/sound/silent_audio_device.hpp"
 #include "platform/platform.hpp"
 
@@ -62,6 +63,8 @@ public:
 
     HostDialogs dialogs;
     HostSystem system;
+    Outcomes outcomes;
+    HostServices outside;
     const Platform platform;
 
 private:

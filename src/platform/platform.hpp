@@ -9,12 +9,30 @@
 
 namespace tombrelle {
 
+class AdNetwork;
+class AnalyticsClient;
+class GameNetwork;
+class Http;
+class Notifications;
+class PublisherBridge;
+
+// A pointer is null on a device that has no such service.
+struct OutsideServices {
+    Http& http;
+    GameNetwork& gameNetwork;
+    AnalyticsClient& analytics;
+    Notifications& notifications;
+    AdNetwork* adNetwork = nullptr;
+    PublisherBridge* publisherBridge = nullptr;
+};
+
 struct Platform {
     const Device& device;
     const Folders& folders;
     WallClock& clock;
     System& system;
     Dialogs& dialogs;
+    OutsideServices outside;
 };
 
 } // namespace tombrelle

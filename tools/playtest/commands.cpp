@@ -94,6 +94,7 @@ constexpr auto commands = std::to_array<Command>({
     {"clock SECONDS", [](const Call& call) { call.game.moveClock(call.number<UnixSeconds>(0)); }},
     {"jump N", [](const Call& call) { call.answer["landed"] = Bot(call.game).jump(call.number<int>(0)); }},
     {"miss", [](const Call& call) { Bot(call.game).miss(); }},
+    {"outcome SERVICE RESULT", [](const Call& call) { call.game.outcome(call.words[0], call.words[1]); }},
     {"look", look},
     {"profile", [](const Call& call) { call.answer["profile"] = call.game.profile(); }},
     {"stats", stats},

@@ -16,6 +16,9 @@ namespace tombrelle {
 
 namespace {
 
+// The milliseconds that a frame may really wait for a server, so that a time-out means more than an instant.
+constexpr int realTimeForHttp = 4;
+
 struct RealGraphics {
     GlSurface surface = GlSurface::offscreen();
     GlRenderer renderer;
@@ -73,6 +76,7 @@ GameHost& Playtest::liveHost() {
 
 void Playtest::step() {
     ++clock.frames;
+    running->outside.http.awaitActivity(realTimeForHttp);
     running->step();
     sound.recordFrame();
 }

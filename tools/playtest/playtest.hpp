@@ -62,6 +62,9 @@ public:
     void back() { liveHost().pressBackKey(); }
     void answer(int button);
 
+    // Tells a stand-in how to end its next request, such as "video" and "incomplete". A restart forgets it.
+    void outcome(std::string_view service, std::string_view result) { liveHost().outcomes.set(service, result); }
+
     // The life cycle. A restart is an exit and a new launch on the same data; after a crash there is no exit event.
     void suspend() { liveHost().suspend(); }
     void resume() { liveHost().resume(); }

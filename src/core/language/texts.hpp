@@ -102,6 +102,11 @@ inline constexpr TextKey statsScreenChallengesLabel{"statsScreenChallengesLabel"
 inline constexpr TextKey statsScreenPowerupsLabel{"statsScreenPowerupsLabel"};
 inline constexpr TextKey statsScreenAchievementsLabel{"statsScreenAchievementsLabel"};
 
+inline constexpr TextKey leaderboardTitle{"leaderboardTitle"};
+inline constexpr TextKey leaderboardScoreLabel{"leaderboardScoreLabel"};
+inline constexpr TextKey leaderboardProgressLabel{"leaderboardProgressLabel"};
+inline constexpr TextKey leaderboardChallengesLabel{"leaderboardChallengesLabel"};
+
 inline constexpr TextKey iapScreenLabel1{"iapScreenLabel1"};
 inline constexpr TextKey iapRemoveAdsLabel{"iapRemoveAdsLabel"};
 inline constexpr TextKey IAPdoubleStars{"IAPdoubleStars"};

@@ -44,10 +44,7 @@ std::size_t boneIndex(const SkeletonData& data, const std::string& name) {
 }
 
 std::string pictureFileOf(const std::string& attachment) {
-    const auto leavesName = [](unsigned char letter) {
-        return letter == '/' || letter == '\\' || letter == ':' || letter < ' ';
-    };
-    if (attachment.empty() || std::ranges::any_of(attachment, leavesName))
+    if (!isPlainFileName(attachment))
         throw std::invalid_argument("an attachment is not a plain file name");
     return attachment + ".png";
 }

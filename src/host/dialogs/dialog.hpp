@@ -4,6 +4,7 @@
 #include "engine/geometry.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,16 @@ struct Dialog {
 
     // Fills a group that lies between the title and the text, with its origin in the middle of the room it may take.
     std::function<void(Group& group, Size room)> illustrate;
+    double illustrationHeight = 340;
 
     bool fullScreen = false; // hides the game instead of dimming it
+
+    // The answer that the dialog gives by itself when nobody else has answered it in time.
+    struct Timeout {
+        double time = 0;
+        int answer = dismissed;
+    };
+    std::optional<Timeout> timeout;
 };
 
 } // namespace tombrelle

@@ -13,7 +13,6 @@ constexpr double cardWidth = 540;
 constexpr double padding = 32;
 constexpr double innerWidth = cardWidth - 2 * padding;
 constexpr double paragraphGap = 20;
-constexpr double illustrationHeight = 340;
 constexpr double titleSize = 38;
 constexpr double textSize = 28;
 constexpr double labelSize = 30;
@@ -64,9 +63,9 @@ void DialogView::addIllustration(const Dialog& dialog) {
     if (!dialog.illustrate)
         return;
     auto& illustration = content->add<Group>();
-    illustration.y = filledHeight + illustrationHeight / 2;
-    dialog.illustrate(illustration, {innerWidth, illustrationHeight});
-    filledHeight += illustrationHeight + paragraphGap;
+    illustration.y = filledHeight + dialog.illustrationHeight / 2;
+    dialog.illustrate(illustration, {innerWidth, dialog.illustrationHeight});
+    filledHeight += dialog.illustrationHeight + paragraphGap;
 }
 
 // Two buttons stand side by side, and any other number below each other.

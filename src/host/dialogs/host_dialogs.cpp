@@ -85,14 +85,20 @@ void HostDialogs::show(Dialog dialog) {
     // A finger that is still on the dialog below must not answer this one.
     overlay.touches.cancelAll();
     auto& view = overlay.stage.add<DialogView>(overlay, dialog, [this](int button) { answer(button); });
+    if (const auto timeout = dialog.timeout)
+        view.scope.after(timeout->time, [this, &view, timeout] { close(view, timeout->answer); });
     open.push_back({std::move(dialog), view});
 }
 
 void HostDialogs::answer(int button) {
-    if (open.empty())
-        return;
-    OpenDialog closing = std::move(open.back());
-    open.pop_back();
+    if (!open.empty())
+        close(*open.back().view, button);
+}
+
+void HostDialogs::close(const Group& view, int button) {
+    const auto entry = std::ranges::find(open, &view, [](const OpenDialog& each) { return each.view.get(); });
+    OpenDialog closing = std::move(*entry);
+    open.erase(entry);
     closing.view.remove();
     callIfSet(closing.dialog.onAnswer, button);
 }

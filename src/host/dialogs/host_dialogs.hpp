@@ -39,6 +39,7 @@ private:
         Handle<Group> view;
     };
 
+    void close(const Group& view, int button);
     void showStorePage(std::string_view call, std::string title, const StorePage& page);
 
     Engine& overlay;

@@ -8,6 +8,8 @@
 namespace tombrelle {
 
 struct PromoItem {
+    static constexpr const char* skeletonFile = "spine.json";
+
     std::filesystem::path folder() const { return baseDir / cpsDir; }
 
     // The animation's place in the button.

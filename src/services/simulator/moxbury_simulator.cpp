@@ -1,0 +1,52 @@
+#include "services/simulator/moxbury_simulator.hpp"
+
+#include "core/events/ad_events.hpp"
+#include "core/state/flags.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/engine.hpp"
+
+namespace tombrelle {
+
+namespace {
+
+constexpr TestPicture publisherPicture{"publisher.jpg", "moxbury.jpg"};
+constexpr double screenMargin = 50;
+constexpr double pictureMargin = 25;
+constexpr double closeSquareSize = 50;
+constexpr Color closeSquareColor{1, 0, 0};
+
+Size inset(Size size, double margin) {
+    return {size.width - 2 * margin, size.height - 2 * margin};
+}
+
+} // namespace
+
+bool MoxburySimulator::loadMoxburyAd() {
+    flags.gamesUntilMoxburyAdDisabled = ServiceFlags::gamesWithMoxburyAd;
+    return true;
+}
+
+bool MoxburySimulator::showMoxburiAd() {
+    Engine& engine = pictures.engine;
+    auto& ad = engine.stage.add<Actor>(engine);
+    ad.name = "simulatorPublisherAd";
+    ad.moveTo(engine.screen.center);
+
+    const Size size = inset(engine.screen.size(), screenMargin);
+    ad.add<Rectangle>(size);
+    pictures.addTo(ad, publisherPicture, inset(size, pictureMargin));
+
+    auto& closeSquare = ad.add<Rectangle>(Size{closeSquareSize, closeSquareSize}, closeSquareColor);
+    closeSquare.name = "closeButton";
+    closeSquare.moveTo({(size.width - closeSquareSize) / 2, -(size.height + closeSquareSize) / 2});
+    ad.scope.onTouch(closeSquare, [&ad, &engine](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended) {
+            ad.removeSelf();
+            engine.events.dispatch(moxburyAdClosedEvent);
+        }
+        return true;
+    });
+    return true;
+}
+
+} // namespace tombrelle
