@@ -10,13 +10,14 @@ namespace {
 BoardContext boardContextOf(Modules& modules) {
     CoreModules& core = modules.core;
     PresentationModules& presentation = modules.presentation;
+    const Ads& ads = modules.services.ads;
     return {FieldContext{presentation.toolkit, core.theme, core.player, core.runFlags, presentation.dottedRingsTweens},
             core.menuFlags,
             core.challengeFlags,
             core.selection,
             presentation.screenshotCapturer,
-            /*isInterstitialAvailable=*/[] { return false; },
-            /*isIncentivizedAvailable=*/[] { return false; }};
+            [&ads] { return ads.isInterstitialAvailable(); },
+            [&ads] { return ads.isIncentivizedAvailable(); }};
 }
 
 } // namespace

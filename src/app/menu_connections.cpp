@@ -36,10 +36,20 @@ void connectShops(MenuLinks& links, Modules& modules) {
     };
 }
 
-void connectServices(MenuLinks& links, Modules&) {
-    links.makeCrossPromoButton = [](const Callback&) { return nullptr; };
-    links.isIncentivizedAvailable = links.playerIsLoggedIn = links.isMoxburyAdAvailable = [] { return false; };
-    links.signIn = links.addTestNotificationForRegister = links.showMoxburiAd = links.moxburyFacebookLike = [] {};
+void connectServices(MenuLinks& links, Modules& modules) {
+    ServiceModules& services = modules.services;
+    links.makeCrossPromoButton = std::bind_front(&ServiceModules::makeCrossPromoButton, &services);
+    links.isIncentivizedAvailable = [&services] { return services.ads.isIncentivizedAvailable(); };
+
+    links.signIn = [&services] { services.gameNetworkHandler.init(); };
+    links.playerIsLoggedIn = [&services] { return services.gameNetworkHandler.playerIsLoggedIn(); };
+    links.addTestNotificationForRegister = [&services] {
+        services.localNotificationsHandler.addTestNotificationForRegister();
+    };
+
+    links.isMoxburyAdAvailable = [&services] { return services.varnel.isMoxburyAdAvailable(); };
+    links.showMoxburiAd = [&services] { services.varnel.showMoxburiAd(); };
+    links.moxburyFacebookLike = [&services] { services.varnel.moxburyFacebookLike(); };
 }
 
 } // namespace

@@ -6,8 +6,8 @@ namespace tombrelle {
 
 Modules::Modules(Engine& engine, const Platform& platform, BuildSettings settings)
     : core(engine, platform, std::move(settings)), debugInfo(engine, platform.system, core.settings),
-      backKey(engine, core.inputLock, platform.device), presentation(core), services(core, presentation.toolkit), ladder(core, presentation.toolkit),
-      scope(engine) {}
+      backKey(engine, core.inputLock, platform.device), presentation(core), services(core, presentation.toolkit),
+      ladder(core, presentation.toolkit), scope(engine) {}
 
 Modules::~Modules() {
     core.engine.stage.removeChildren();

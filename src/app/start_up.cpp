@@ -25,6 +25,7 @@ void freeBannerRoomWhenAdsEnd(Modules& modules) {
 void startBehindSplash(Modules& modules) {
     modules.core.player.removeValue(keys::newBestScore);
     modules.services.startBehindSplash();
+    modules.ladder.startCrossPromo = [&modules] { modules.services.startCrossPromotion(); };
 }
 
 void startAfterSplash(Modules& modules) {

@@ -3,6 +3,7 @@
 
 #include "core/build_settings.hpp"
 #include "engine/engine.hpp"
+#include "engine/loop/scope.hpp"
 #include "host/dialogs/host_dialogs.hpp"
 #include "host/service_log.hpp"
 #include "host/services/outcomes.hpp"

@@ -36,7 +36,8 @@ Dialog testAdDialog(Engine& overlay, std::string title, const std::string& pictu
         if (length)
             addProgressBar(overlay, group, size, *length);
     };
-    return {.title = std::move(title), .illustrate = illustrate, .illustrationHeight = pictureHeight, .fullScreen = true};
+    return {
+        .title = std::move(title), .illustrate = illustrate, .illustrationHeight = pictureHeight, .fullScreen = true};
 }
 
 } // namespace tombrelle

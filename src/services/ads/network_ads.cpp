@@ -71,13 +71,9 @@ void NetworkAds::showInterstitial(const ShowInterstitial& request) {
 
 void NetworkAds::onInterstitialEvent(const AdEvent& event) {
     switch (event.response) {
-    case AdResponse::fetch:
-        interstitialReady = interstitialReady || !event.isError;
-        break;
+    case AdResponse::fetch: interstitialReady = interstitialReady || !event.isError; break;
     case AdResponse::show:
-    case AdResponse::fetchFailed:
-        interstitialReady = false;
-        break;
+    case AdResponse::fetchFailed: interstitialReady = false; break;
     case AdResponse::click:
     case AdResponse::hide:
     case AdResponse::failedShow:
@@ -86,8 +82,7 @@ void NetworkAds::onInterstitialEvent(const AdEvent& event) {
         progressFurther();
         break;
     case AdResponse::incentivizedIncomplete:
-    case AdResponse::incentivizedComplete:
-        break;
+    case AdResponse::incentivizedComplete: break;
     }
 }
 
@@ -133,13 +128,9 @@ void NetworkAds::showVideo(const WatchVideoForReward& request) {
 
 void NetworkAds::onVideoEvent(const AdEvent& event) {
     switch (event.response) {
-    case AdResponse::fetch:
-        videoReady = videoReady || !event.isError;
-        break;
+    case AdResponse::fetch: videoReady = videoReady || !event.isError; break;
     case AdResponse::show:
-    case AdResponse::fetchFailed:
-        videoReady = false;
-        break;
+    case AdResponse::fetchFailed: videoReady = false; break;
     case AdResponse::failedShow:
         videoReady = false;
         answerVideo(true);
@@ -152,8 +143,7 @@ void NetworkAds::onVideoEvent(const AdEvent& event) {
         answerVideo(event.response == AdResponse::incentivizedIncomplete);
         break;
     case AdResponse::click:
-    case AdResponse::hide:
-        break;
+    case AdResponse::hide: break;
     }
 }
 

@@ -22,13 +22,9 @@ std::optional<char> storeLetterOf(const Device& device) {
     if (device.isIOS() || device.isSimulator)
         return appStoreLetter;
     switch (device.targetStore) {
-    case TargetStore::google:
-        return googlePlayLetter;
-    case TargetStore::amazon:
-        return amazonLetter;
-    case TargetStore::apple:
-        log::warn("[CPS] Target app store apple is not supported!");
-        break;
+    case TargetStore::google: return googlePlayLetter;
+    case TargetStore::amazon: return amazonLetter;
+    case TargetStore::apple: log::warn("[CPS] Target app store apple is not supported!"); break;
     case TargetStore::none:
         log::warn("[CPS] Target app store not set! If using Enterprise make sure meta-data is set properly!");
         break;

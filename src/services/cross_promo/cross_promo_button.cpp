@@ -57,9 +57,10 @@ void CrossPromoButton::addMascot(const PromoItem& item) {
 }
 
 void CrossPromoButton::addCaption() {
-    Text& caption = toolkit.addText(
-        image, texts::playText,
-        {.color = properties::defaultDarkColor, .width = captionWidthShare * background.width(), .align = Align::center});
+    Text& caption = toolkit.addText(image, texts::playText,
+                                    {.color = properties::defaultDarkColor,
+                                     .width = captionWidthShare * background.width(),
+                                     .align = Align::center});
     caption.y = captionDropShare * background.height() + caption.height() / 2 + captionGap;
 }
 

@@ -140,7 +140,8 @@ Callback AchievementReporter::requestFor(AchievementUnlock unlock, Callback onAn
 
 // Google Play adds up what it is sent, so the next report has to start from here even if the list is not reloaded.
 void AchievementReporter::countStepsSent(const std::string& identifier, int steps) {
-    if (NetworkAchievement* const entry = entryOf(player.editValue(keys::achievementsList, doNotWriteToFile), identifier))
+    if (NetworkAchievement* const entry =
+            entryOf(player.editValue(keys::achievementsList, doNotWriteToFile), identifier))
         entry->currentSteps = progressOf(*entry) + steps;
 }
 

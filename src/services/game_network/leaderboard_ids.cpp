@@ -4,11 +4,9 @@ namespace tombrelle {
 
 LeaderboardIds LeaderboardIds::of(const Device& device, const BuildSettings& settings) {
     if (device.isAndroid())
-        return {settings.GOOGLE_PLAY_LEADERBOARD_ID,
-                settings.GOOGLE_PLAY_PROGRESS_LEADERBOARD_ID,
+        return {settings.GOOGLE_PLAY_LEADERBOARD_ID, settings.GOOGLE_PLAY_PROGRESS_LEADERBOARD_ID,
                 settings.GOOGLE_PLAY_CHALLENGES_LEADERBOARD_ID};
-    return {settings.GAME_CENTER_LEADERBOARD_ID,
-            settings.GAME_CENTER_PROGRESS_LEADERBOARD_ID,
+    return {settings.GAME_CENTER_LEADERBOARD_ID, settings.GAME_CENTER_PROGRESS_LEADERBOARD_ID,
             settings.GAME_CENTER_CHALLENGES_LEADERBOARD_ID};
 }
 
