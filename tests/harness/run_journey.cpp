@@ -9,7 +9,8 @@
 namespace tombrelle::test {
 
 void RunJourney::beginRun(const nlohmann::json& profile) {
-    options.profile = {{"tutorialCompleted", true}};
+    // That far up the ladder the challenge takes many runs, and gives no cause for a revive.
+    options.profile = {{"tutorialCompleted", true}, {"lastTaskCompleted", 12}};
     options.profile.update(profile);
     current = &launch();
     player.emplace(*current);

@@ -13,12 +13,8 @@ namespace {
 
 class Dying : public RunJourney {
 protected:
-    // Far enough up the ladder that a short run completes nothing.
     void beginLaterRun(int bestScore) {
-        beginRun({{"bestScore", bestScore},
-                  {"currencyCounter", 100},
-                  {"timesPlayed", 9},
-                  {"lastCompletedChallengeIndex", 20}});
+        beginRun({{"bestScore", bestScore}, {"currencyCounter", 100}, {"timesPlayed", 9}});
         bot().appetites.stars = Appetite::avoid;
     }
 

@@ -12,7 +12,7 @@ namespace tombrelle::test {
 using Running = RunJourney;
 
 TEST_F(Running, TheFirstLaunchIsATutorialThatLeadsToTheMenuAndASecondRun) {
-    beginRun({{"tutorialCompleted", false}});
+    beginRun({{"tutorialCompleted", false}, {"lastTaskCompleted", 0}});
     EXPECT_TRUE(game().look().withImage("icon-hand.png"));
     bot().jump(4);
     game().wait(30'000);
@@ -48,7 +48,7 @@ TEST_F(Running, ATouchIsJudgedAtOnceAndOneMoreIsRememberedDuringTheJump) {
 }
 
 TEST_F(Running, AStarAddsToTheBalanceAsItIsAtThatMoment) {
-    beginRun({{"currencyCounter", 10}, {"doubleStars", true}, {"lastCompletedChallengeIndex", 3}});
+    beginRun({{"currencyCounter", 10}, {"doubleStars", true}});
     game().player().setIncrValue(keys::currencyCounter, 500);
     bot().appetites.stars = Appetite::seek;
     bot().playUntil([&] { return game().count(eventTypeCurrencyCollected) == 1; });

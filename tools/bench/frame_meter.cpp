@@ -4,6 +4,12 @@
 
 namespace tombrelle {
 
+double FrameMeter::now() const {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double FrameMeter::percentile(double share) {
     if (times.empty())
         return 0;

@@ -5,23 +5,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace tombrelle {
 
 class FrameMeter {
 public:
+    // By default the thread's own time, which other programs on the machine do not disturb.
+    explicit FrameMeter(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) : clock(clock) {}
+
     // Answers how many allocations the frame made.
     template <typename Frame>
     std::int64_t measure(Frame&& frame) {
         const std::int64_t allocationsBefore = allocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = now();
         frame();
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        const double time = now() - start;
         const std::int64_t made = allocationCount() - allocationsBefore;
         allocations += made;
-        times.push_back(time.count());
+        times.push_back(time);
         return made;
     }
 
@@ -32,6 +35,9 @@ public:
     void report(benchmark::State& state);
 
 private:
+    double now() const;
+
+    clockid_t clock;
     std::vector<double> times;
     std::int64_t allocations = 0;
 };

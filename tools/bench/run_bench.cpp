@@ -1,9 +1,10 @@
 // Runs of the real game, played by the bot: what the model players score, how the camera frames them, and what a
 // frame costs. The aims for a frame: 0.15 ms of our own time at the median and 2 ms at the 99.9th percentile, 16 draw
-// calls, and no allocation unless something happens.
+// calls, and no allocation in a quiet frame: one in which no event is sent and no ring reaches the core.
 
 #include "bench/frame_meter.hpp"
 #include "core/events/board_events.hpp"
+#include "gameplay/board/main_board.hpp"
 #include "playtest/bot.hpp"
 #include "playtest/framing_meter.hpp"
 #include "playtest/playtest.hpp"
@@ -80,6 +81,7 @@ void runFrames(benchmark::State& state) {
         Playtest game(straightIntoRun(++seed, {3, 3, 3, 3, 3}));
         Bot bot(game, {.leastTimeBetweenTaps = regularPlayer.leastTimeBetweenTaps});
         bot.startRun();
+        const LiveRings& rings = bot.board().field().state().rings;
 
         // This takes the place of the driver's log, whose cost is not the game's.
         bool quiet = true;
@@ -89,12 +91,14 @@ void runFrames(benchmark::State& state) {
         while (bot.isInRun() && bot.score() < longRun) {
             const bool taps = bot.wantsToTap();
             std::size_t batches = 0;
+            const int innerRing = rings.getInnerRing().ringNumber;
             quiet = true;
             const std::int64_t allocations = meter.measure([&] {
                 taps ? game.tap() : game.step();
                 batches = game.engine().draw().batches.size();
             });
             drawCalls.push_back(batches);
+            quiet = quiet && rings.getInnerRing().ringNumber == innerRing;
             quietFrames += quiet;
             quietFramesThatAllocate += quiet && allocations > 0;
         }

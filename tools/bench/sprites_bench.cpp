@@ -80,7 +80,7 @@ void thousandSpritesRendered(benchmark::State& state) {
     };
     frame(); // the driver compiles its shaders now
 
-    FrameMeter meter;
+    FrameMeter meter(CLOCK_MONOTONIC);
     for ([[maybe_unused]] const auto iteration : state)
         meter.measure(frame);
     meter.report(state);
