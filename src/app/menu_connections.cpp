@@ -4,6 +4,7 @@
 #include "app/shop_screens.hpp"
 #include "collection/powerups/upgrade_powerup_widget.hpp"
 #include "progression/challenges/views/challenge_reward_button.hpp"
+#include "progression/daily_reward/daily_reward_screen.hpp"
 
 namespace tombrelle {
 namespace {
@@ -14,7 +15,14 @@ void connectProgression(MenuLinks& links, Modules& modules) {
                                                        modules.core.selection, handedOver, regenerateCharacter);
     };
 
-    links.isTodaysRewardOpen = [] { return false; };
+    CoreModules& core = modules.core;
+    links.isTodaysRewardOpen = [&core] {
+        return checkDailyReward(core.player, core.platform.clock.now()).checkIfTodaysDailyRewardNotGranted();
+    };
+    links.addDailyRewardScreen = [&modules, &core](bool instant, const Callback& regenerateCharacter) -> PopInScreen& {
+        const DailyRewardScreen::Needs needs{core.player, core.selection, core.platform.clock, regenerateCharacter};
+        return core.engine.stage.add<DailyRewardScreen>(modules.presentation.toolkit, needs, instant);
+    };
 }
 
 void connectCharacters(MenuLinks&, Modules&) {}

@@ -7,7 +7,9 @@ namespace tombrelle {
 Modules::Modules(Engine& engine, const Platform& platform, BuildSettings settings)
     : core(engine, platform, std::move(settings)), debugInfo(engine, platform.system, core.settings),
       backKey(engine, core.inputLock, platform.device), presentation(core), services(core, presentation.toolkit),
-      ladder(core, presentation.toolkit), scope(engine) {}
+      ladder(core, presentation.toolkit), achievements({presentation.toolkit, core.player, core.platform.device,
+                                                        core.settings, core.runFlags, core.challengeFlags}),
+      scope(engine) {}
 
 Modules::~Modules() {
     core.engine.stage.removeChildren();

@@ -8,6 +8,7 @@
 #include "app/life_cycle.hpp"
 #include "app/presentation_modules.hpp"
 #include "app/service_modules.hpp"
+#include "progression/achievements/achievements_handler.hpp"
 
 namespace tombrelle {
 
@@ -26,6 +27,7 @@ struct Modules {
     PresentationModules presentation;
     ServiceModules services;
     ChallengeModules ladder;
+    AchievementsHandler achievements;
 
     std::optional<LifeCycle> lifeCycle;
     std::unique_ptr<MainBoard> board; // from the end of the splash

@@ -30,6 +30,7 @@ void startBehindSplash(Modules& modules) {
 
 void startAfterSplash(Modules& modules) {
     modules.ladder.challenges.loadChallengeData();
+    modules.achievements.loadAchievementData();
     checkAudioMix(modules);
     modules.presentation.start();
 

@@ -1,5 +1,7 @@
 #include "harness/journey.hpp"
 
+#include "progression/daily_reward/daily_calendar.hpp"
+
 #include <fmt/format.h>
 
 namespace tombrelle::test {
@@ -26,10 +28,21 @@ void printEndOfLog(const PlayLog& log) {
         fmt::print("  {}\n", toJson(entry).dump());
 }
 
+void takeDailyReward(PlaytestOptions& options) {
+    const DailyCalendar calendar = generateCalendar(options.now, false);
+    nlohmann::json days;
+    for (const DailyRewardDay& entry : calendar.days)
+        days.push_back({{"reward", entry.reward.value_or(0)}, {"day", entry.day}, {"granted", entry.day == 1}});
+    options.profile.emplace("dailyRewards", days);
+    options.profile.emplace("dailyRewardGenerateTime", calendar.start);
+}
+
 } // namespace
 
 Playtest& Journey::launch() {
     playtest.reset();
+    if (isDailyRewardTaken && options.profile.is_object())
+        takeDailyReward(options);
     playtest = std::make_unique<Playtest>(options);
     return *playtest;
 }

@@ -23,6 +23,9 @@ protected:
 
     PlaytestOptions options;
 
+    // A preset profile has had today's daily reward, so that its screen does not cover the menu after a run.
+    bool isDailyRewardTaken = true;
+
 private:
     std::unique_ptr<Playtest> playtest;
 };

@@ -48,7 +48,8 @@ void AchievementBanner::addWording(const Toolkit& toolkit, std::string title) {
     const double top = heading.boundsInParent().yMax - titleOverlap;
     Text& label = toolkit.addText(*this, std::move(title),
                                   {.x = wordingX, .y = top, .fontSize = titleSize, .color = ink, .anchorY = 0});
-    shrinkToFit(label, 0.65 * toolkit.screen.width, std::min(0.75 * bannerHeight, bannerHeight / 2 - top - shownOverlap));
+    shrinkToFit(label, 0.65 * toolkit.screen.width,
+                std::min(0.75 * bannerHeight, bannerHeight / 2 - top - shownOverlap));
 }
 
 void AchievementBanner::rise(double hiddenY) {

@@ -144,9 +144,11 @@ void AchievementsHandler::showAchievementCompletedPopup(const ShowAchievementBar
 
     AchievementRecord* const record = getAchievementByServiceId(request.identifier, request.typeId);
     const bool isReported = request.sended.has_value();
-    if (record && record->initialCheckCompleted && !record->popupShown)
+    if (record && record->initialCheckCompleted) {
+        record->popupShown = true;
         markAnnounced(*record, isReported);
-    if (!record || record->popupShown || record->initialCheckCompleted) {
+    }
+    if (!record || record->popupShown) {
         callIfSet(request.callback);
         return;
     }

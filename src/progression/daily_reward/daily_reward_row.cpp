@@ -94,7 +94,8 @@ Image& DailyRewardRow::addCheckMark(bool withLabelBelow) {
 }
 
 DisplayObject& DailyRewardRow::addCornerLabel(bool isToday, double labelY) {
-    return toolkit.addText(*this, isToday ? texts::dailyRewardsScreenTodayLabel : texts::dailyRewardsScreenTomorrowLabel,
+    return toolkit.addText(*this,
+                           isToday ? texts::dailyRewardsScreenTodayLabel : texts::dailyRewardsScreenTomorrowLabel,
                            {.x = markX(), .y = labelY, .color = ink, .maxWidth = 0.9 * cornerWidth});
 }
 
