@@ -3,6 +3,8 @@
 #include "app/modules.hpp"
 #include "app/shop_screens.hpp"
 #include "collection/powerups/upgrade_powerup_widget.hpp"
+#include "collection/statistics/statistic_button_widget.hpp"
+#include "collection/statistics/stats_screen.hpp"
 #include "progression/challenges/views/challenge_reward_button.hpp"
 #include "progression/daily_reward/daily_reward_screen.hpp"
 
@@ -28,8 +30,14 @@ void connectProgression(MenuLinks& links, Modules& modules) {
 void connectCharacters(MenuLinks&, Modules&) {}
 
 void connectStatistics(MenuLinks& links, Modules& modules) {
-    links.makeStatisticsButton = [&modules](Callback) {
-        return std::make_unique<DiscButton>(modules.presentation.toolkit, 0.46, ButtonOptions{});
+    links.makeStatisticsButton = [&modules](const Callback& onPressed) {
+        return std::make_unique<StatisticButtonWidget>(modules.presentation.toolkit, modules.core.player, onPressed);
+    };
+    links.addStatsScreen = [&modules]() -> PopupScreen& {
+        return modules.core.engine.stage.add<StatsScreen>(
+            StatsScreenNeeds{.toolkit = modules.presentation.toolkit,
+                             .player = modules.core.player,
+                             .addPowerupsScreen = std::bind_front(addPowerupsScreen, std::ref(modules))});
     };
 }
 
