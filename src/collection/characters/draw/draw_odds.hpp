@@ -1,0 +1,38 @@
+// The wheel of a paid draw: each category's sector, where on it the wheel may stop, and who is won.
+#pragma once
+
+#include "core/definitions/characters.hpp"
+
+#include <span>
+
+namespace tombrelle {
+
+class Random;
+
+// Angles run clockwise from the pointer.
+struct DrawSector {
+    bool wins(double angle) const { return angle >= winsFrom && angle <= winsTo; }
+    bool holdsWholeDegree() const;
+
+    CategoryId category = CategoryId::common;
+    CharacterList candidates;
+    double percentage = 0;
+
+    // Well clear of the sector's borders, so that nobody doubts where the wheel has stopped. A sector that is too
+    // narrow for that cannot win until it has grown.
+    double winsFrom = 0;
+    double winsTo = 0;
+};
+
+struct DrawResult {
+    const CharacterDefinition* character = nullptr;
+    int stopAngle = 0;
+};
+
+// One for each category that has a candidate, as wide as its share of them.
+std::vector<DrawSector> drawSectors(const CharacterList& candidates);
+
+// Draws count from 1. The first few follow a fixed order of categories, as far as those can win.
+DrawResult chooseDrawResult(std::span<const DrawSector> sectors, int drawNumber, Random& random);
+
+} // namespace tombrelle

@@ -1,0 +1,86 @@
+// The chooser's wheel. It follows the finger, coasts, and snaps the nearest character under its pointer. Only the 17
+// characters around that one are ever built.
+#pragma once
+
+#include "collection/characters/wheel/inner_rings.hpp"
+#include "collection/characters/wheel/wheel_fling.hpp"
+#include "collection/characters/wheel/wheel_slot.hpp"
+#include "collection/characters/wheel/wheel_track.hpp"
+
+namespace tombrelle {
+
+class Player;
+
+class CharacterWheel : public Actor {
+public:
+    struct Hooks {
+        Callback onCurrentChanged;
+        Callback onRest;      // a snap or a spin has ended
+        Callback onAvatarTap; // of the owned character at the pointer
+        std::function<void(const CharacterDefinition&)> onLike;
+    };
+
+    // Stands some way before the chosen character.
+    CharacterWheel(Toolkit& toolkit, const Player& player, Hooks hooks);
+
+    // The slot nearest to the pointer.
+    WheelSlot& current() const { return *slots[WheelTrack::slotOf(currentPlace)].view; }
+
+    // Follows the first finger that goes down, and ignores the others.
+    void onTouch(const Touch& touch);
+
+    // As if the finger had lifted.
+    void letGo();
+
+    // Shows the character as owned and turns to it, past all those between.
+    void spinTo(const CharacterDefinition& character);
+
+    // Stands still where it is, and does not come to rest.
+    void stop();
+
+    // Builds every slot anew.
+    void rebuild();
+
+    // An echo of the pointer swells and fades, and then the buttons are switched on. It replaces a running one.
+    void flashPointer(Callback callback = {});
+    void cancelFlash();
+
+private:
+    struct Slot {
+        int place = 0;
+        Handle<WheelSlot> view;
+    };
+
+    DisplayObject& addPointer();
+    void drag(const Touch& touch);
+    void step();
+    void snapTo(int place, Timing timing);
+    void follow();
+    void comeToRest();
+    void refillSlots();
+    void fillSlot(int place);
+    void refreshColors();
+
+    Toolkit& toolkit;
+    const Player& player;
+    Hooks hooks;
+    const WheelTrack track;
+
+    InnerRings& innerRings;
+    Group& slotRing;
+    DisplayObject& pointer;
+    std::array<Slot, wheelSlotCount> slots;
+    Handle<DisplayObject> flash;
+    Scope& flashing = makeScope();
+
+    int currentPlace;
+    double angle; // along the track, under the pointer
+    WheelFling fling;
+    Transition snap;
+    std::optional<int> finger;
+    bool isAtRest = false;
+    bool isCoasting = false;
+    bool avatarTapPending = false;
+};
+
+} // namespace tombrelle

@@ -1,0 +1,133 @@
+#include "collection/characters/wheel/wheel_slot.hpp"
+
+#include "engine/display/snapshot.hpp"
+#include "gameplay/characters/character_group.hpp"
+#include "presentation/buttons/segmented_button.hpp"
+#include "presentation/toolkit.hpp"
+
+#include <fmt/core.h>
+
+namespace tombrelle {
+namespace {
+
+constexpr double lockedAlpha = 0.5;
+constexpr Color lockedTextColor = Color::grey(0.58);
+constexpr double descriptionWidth = 150;
+
+// How far out from the middle of the platform they stand.
+constexpr double captionDistance = 100;
+constexpr double lockDistance = 130;
+
+// A snapshot is centred on the origin, so it has to reach as far to one side as to the other.
+Size sizeAroundOrigin(const Bounds& bounds) {
+    return {2 * std::max(-bounds.xMin, bounds.xMax), 2 * std::max(-bounds.yMin, bounds.yMax)};
+}
+
+std::unique_ptr<CharacterGroup> makeAvatar(Toolkit& toolkit, const CharacterDefinition& data, bool locked) {
+    auto avatar = std::make_unique<CharacterGroup>(
+        toolkit, data, CharacterOptions{.charactersScreen = true, .locked = locked, .withoutShadow = locked});
+    avatar->startCharacterAnimations(WithParticles::no);
+    avatar->moveTo({avatar->y, avatar->x});
+    return avatar;
+}
+
+std::string descriptionOf(const CharacterDefinition& data, const Language& language) {
+    std::string description = data.description.value_or("");
+    if (!data.isChallengeReward())
+        return description;
+    return fmt::format("{} {}", language.text(texts::challengeWidgetChallengeLabel), description);
+}
+
+void addLikeButton(Toolkit& toolkit, Group& caption, double top, const Callback& onLike) {
+    constexpr double scale = 0.4;
+    auto& button =
+        caption.add<SegmentedButton>(toolkit, SegmentedOptions{.name = "likeButton",
+                                                               .icon = "icon-facebook.png",
+                                                               .text = toolkit.language.text(texts::settingsLikeLabel1),
+                                                               .fontSize = 50,
+                                                               .textPadding = 20,
+                                                               .middleOversize = 40,
+                                                               .enlargement = Bounds::around({0, -220}, {340, 340}),
+                                                               .callback = onLike});
+    button.setScale(scale);
+    button.moveTo({button.scaledWidth() / 2, top + 0.15 * button.scaledHeight()});
+}
+
+} // namespace
+
+WheelSlot::WheelSlot(Toolkit& toolkit, const CharacterDefinition& data, const SlotOptions& options)
+    : data(data), locked(options.locked), platform(toolkit.addImage(*this, "character-platform.png")) {
+    const ChooserColors colors(data);
+    moveTo(polar(options.angle, wheelRadius));
+    platform.name = fmt::format("character{}", data.id);
+    platform.rotation = options.angle + 90;
+    platform.setFillColor(colors.platform);
+
+    if (locked && !data.like)
+        addLock(toolkit, options.angle);
+    if (!locked || data.like || data.isChallengeReward())
+        addCaption(toolkit, options, colors);
+    addAvatar(toolkit, options.angle);
+}
+
+void WheelSlot::addAvatar(Toolkit& toolkit, double angle) {
+    if (!locked) {
+        heroImg = insert(makeAvatar(toolkit, data, locked));
+        heroImg->rotation = angle + 90;
+    } else if (data.categoryIdx == CategoryId::secret) {
+        toolkit.addImage(*this, "icon-new-arrow.png", {.alpha = lockedAlpha}).rotation = angle;
+    } else {
+        // As one flat picture, so that its layers do not show through each other.
+        auto avatar = makeAvatar(toolkit, data, locked);
+        auto& picture = add<Snapshot>(toolkit.engine.camera, sizeAroundOrigin(avatar->localBounds()));
+        picture.moveTo(avatar->position());
+        picture.rotation = angle + 90;
+        picture.alpha = lockedAlpha;
+        picture.group().insert(std::move(avatar)).moveTo({});
+    }
+}
+
+void WheelSlot::addLock(const Toolkit& toolkit, double angle) {
+    Image& lockIcon = toolkit.addImage(*this, "icon-lock.png", {.scale = 0.75, .alpha = lockedAlpha});
+    lockIcon.moveTo(polar(angle, lockDistance));
+    lockIcon.rotation = angle;
+}
+
+void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors) {
+    auto& caption = add<Group>();
+    caption.moveTo(polar(options.angle, captionDistance));
+    caption.rotation = options.angle;
+
+    const bool isBelowLock = locked && !data.like;
+    if (!isBelowLock)
+        toolkit.addText(caption, data.name,
+                        {.fontSize = 30, .color = locked ? lockedTextColor : colors.platform, .anchorX = 0});
+    if (data.like ? !locked : !data.description)
+        return;
+
+    const Text& description = toolkit.addText(caption, descriptionOf(data, toolkit.language),
+                                              {.y = isBelowLock ? 45.0 : 20.0,
+                                               .fontSize = 22,
+                                               .color = locked ? lockedTextColor : colors.description,
+                                               .width = descriptionWidth,
+                                               .anchorX = 0,
+                                               .anchorY = 0});
+    if (data.like)
+        addLikeButton(toolkit, caption, description.height() + 30, options.onLike);
+}
+
+void WheelSlot::emittParticles() {
+    if (heroImg && !std::exchange(isEmitting, true))
+        heroImg->emittParticles();
+}
+
+void WheelSlot::stopEmitting() {
+    if (std::exchange(isEmitting, false))
+        heroImg->stopEmitting();
+}
+
+bool WheelSlot::isUnder(Point onScreen) const {
+    return platform.localBounds().contains(platform.contentToLocal(onScreen));
+}
+
+} // namespace tombrelle

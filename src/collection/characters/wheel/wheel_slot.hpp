@@ -1,0 +1,45 @@
+// One character on the wheel: its platform, its avatar, and beside them its name or how it is won.
+#pragma once
+
+#include "collection/characters/chooser_colors.hpp"
+#include "engine/display/group.hpp"
+#include "engine/loop/callback.hpp"
+
+namespace tombrelle {
+
+class CharacterGroup;
+class Toolkit;
+
+inline constexpr double wheelRadius = 650;
+
+struct SlotOptions {
+    double angle = 0; // on the wheel
+    bool locked = false;
+    Callback onLike;
+};
+
+class WheelSlot : public Group {
+public:
+    WheelSlot(Toolkit& toolkit, const CharacterDefinition& data, const SlotOptions& options);
+
+    const CharacterDefinition& data;
+    const bool locked;
+
+    // Only an owned character has particles.
+    void emittParticles();
+    void stopEmitting();
+
+    // Whether a point of the screen lies on the platform.
+    bool isUnder(Point onScreen) const;
+
+private:
+    void addAvatar(Toolkit& toolkit, double angle);
+    void addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors);
+    void addLock(const Toolkit& toolkit, double angle);
+
+    DisplayObject& platform;
+    Handle<CharacterGroup> heroImg;
+    bool isEmitting = false;
+};
+
+} // namespace tombrelle
