@@ -1,7 +1,9 @@
 #include "app/menu_connections.hpp"
 
+#include "app/character_screens.hpp"
 #include "app/modules.hpp"
 #include "app/shop_screens.hpp"
+#include "collection/characters/draw/character_unlock_widget.hpp"
 #include "collection/powerups/upgrade_powerup_widget.hpp"
 #include "collection/statistics/statistic_button_widget.hpp"
 #include "collection/statistics/stats_screen.hpp"
@@ -27,7 +29,16 @@ void connectProgression(MenuLinks& links, Modules& modules) {
     };
 }
 
-void connectCharacters(MenuLinks&, Modules&) {}
+void connectCharacters(MenuLinks& links, Modules& modules) {
+    links.addCharactersScreen = [&modules]() -> PopupScreen& {
+        return addCharactersScreen(modules, {.openedFromMainMenu = true});
+    };
+    links.makeCharacterUnlock = [&modules](const UnlockWidgetCallbacks& menu) {
+        return std::make_unique<CharacterUnlockWidget>(
+            DrawNeeds{modules.presentation.toolkit, modules.core.player, modules.core.selection}, menu.showCallback,
+            DrawOptions{.afterDrawCallback = menu.afterDrawCallback, .hideCallback = menu.hideCallback});
+    };
+}
 
 void connectStatistics(MenuLinks& links, Modules& modules) {
     links.makeStatisticsButton = [&modules](const Callback& onPressed) {

@@ -3,6 +3,7 @@
 #include "app/board_scene.hpp"
 #include "app/modules.hpp"
 #include "app/splash.hpp"
+#include "collection/characters/chooser_warm_up.hpp"
 #include "core/events/ad_events.hpp"
 
 namespace tombrelle {
@@ -26,6 +27,7 @@ void startBehindSplash(Modules& modules) {
     modules.core.player.removeValue(keys::newBestScore);
     modules.services.startBehindSplash();
     modules.ladder.startCrossPromo = [&modules] { modules.services.startCrossPromotion(); };
+    warmUpChooser(modules.scope, modules.presentation.toolkit, modules.core.characters);
 }
 
 void startAfterSplash(Modules& modules) {

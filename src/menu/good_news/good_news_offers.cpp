@@ -1,6 +1,6 @@
 // The slot's other half: gathering the facts for a choice, and building the widget that was chosen.
+#include "collection/characters/draw/draw_purchase.hpp"
 #include "core/events/menu_events.hpp"
-#include "core/properties/economy.hpp"
 #include "core/properties/menu.hpp"
 #include "menu/good_news/free_gift_button.hpp"
 #include "menu/good_news/good_news_slot.hpp"
@@ -20,9 +20,7 @@ GoodNewsFacts GoodNewsSlot::facts() const {
                        player.getValue(keys::currencyChallengeRewardNotGranted) ||
                        player.getValue(keys::lastRunChallengeSkipped),
         .challengesCompleted = player.getValue(keys::lastCompletedChallengeIndex),
-        .canDrawCharacter = player.getValue(keys::currencyCounter) >= properties::currencyCharacterUnlockAmount &&
-                            !player.checkIfAllCharactersUnlocked() &&
-                            needs.links.makeCharacterUnlock, // TODO drop the link test
+        .canDrawCharacter = canBuyDraw(player),
         .timesDrawIgnored = player.getValue(keys::unlockCharacterButtonIgnoreCount),
         .videoIsDue =
             player.getValue(keys::gameOverSinceLastFreeVideoReward) >= properties::gameoversCountToIncentivizedAdShow &&

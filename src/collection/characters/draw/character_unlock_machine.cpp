@@ -130,11 +130,11 @@ void CharacterUnlockMachine::announceCategory() {
     fromtocolor(scope, labelText, color, dark, {.time = colorSwapTime});
 
     const auto rise = [this] {
-        scope.transition(label, {.y = -60 - label.height() / 2,
-                                 .scale = 0.6,
-                                 .time = 500,
-                                 .ease = Ease::outQuad,
-                                 .onComplete = [this] { reveal(); }});
+        scope.transition(
+            label,
+            {.y = -60 - label.height() / 2, .scale = 0.6, .time = 500, .ease = Ease::outQuad, .onComplete = [this] {
+                 reveal();
+             }});
     };
     const auto settle = [this, rise] {
         scope.transition(label, {.scale = 1, .time = 200, .ease = Ease::outBack, .onComplete = rise});
