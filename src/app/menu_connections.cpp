@@ -48,6 +48,7 @@ void connectStatistics(MenuLinks& links, Modules& modules) {
         return modules.core.engine.stage.add<StatsScreen>(
             StatsScreenNeeds{.toolkit = modules.presentation.toolkit,
                              .player = modules.core.player,
+                             .addCharactersScreen = std::bind_front(addCharactersScreen, std::ref(modules)),
                              .addPowerupsScreen = std::bind_front(addPowerupsScreen, std::ref(modules))});
     };
 }
