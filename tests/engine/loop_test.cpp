@@ -165,6 +165,18 @@ TEST_F(Loop, ATransitionOutlivesItsTarget) {
     EXPECT_THAT(notes, ElementsAre("end"));
 }
 
+TEST_F(Loop, ACycleGoesRoundUntilItsTargetIsRemoved) {
+    Group object;
+    const Transition cycle = scope.cycle(object, {{.x = 10, .time = 100, .onComplete = note("there")},
+                                                  {.x = 0, .time = 100, .delay = 100, .onComplete = note("back")}});
+    wait(loop, 350);
+    EXPECT_NEAR(object.x, 5, 1e-9);
+    object.removeSelf();
+    wait(loop, 1000);
+    EXPECT_THAT(notes, ElementsAre("there", "back", "there"));
+    EXPECT_FALSE(cycle.isRunning());
+}
+
 TEST_F(Loop, AnActorMayRemoveItselfFromItsOwnCallbackAndFallsSilentAtOnce) {
     Group root;
     auto& actor = root.add<Group>().add<Actor>(loop);

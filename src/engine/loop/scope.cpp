@@ -16,6 +16,10 @@ Transition Scope::transition(DisplayObject& target, Motion motion) {
     return loop.transitions.start(watch(), now(), target, std::move(motion));
 }
 
+Transition Scope::cycle(DisplayObject& target, std::vector<Motion> motions) {
+    return loop.transitions.startCycle(watch(), now(), target, std::move(motions));
+}
+
 Transition Scope::transition(double& number, double goal, Timing timing) {
     return loop.transitions.start(watch(), now(), number, goal, std::move(timing));
 }

@@ -36,6 +36,9 @@ public:
     // Runs to its end and completes even when the target is removed on the way.
     Transition transition(DisplayObject& target, Motion motion);
 
+    // Plays the motions in turn, over and over, until it is cancelled or the target is removed.
+    Transition cycle(DisplayObject& target, std::vector<Motion> motions);
+
     // Moves a number, which has to live as long as this scope.
     Transition transition(double& number, double goal, Timing timing);
 

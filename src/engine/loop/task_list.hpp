@@ -22,7 +22,7 @@ struct Task {
 template <typename Entry>
 class TaskList {
 public:
-    Entry& start(Watch owner) {
+    Entry& start(Watch&& owner) {
         if (spare.empty())
             spare.emplace_back();
         running.splice(running.end(), spare, spare.begin());

@@ -14,39 +14,29 @@ void Transition::cancel() {
         static_cast<Transitions::Entry*>(task)->cancel();
 }
 
-Transitions::Entry& Transitions::add(Watch owner, double now, Timing timing) {
+Transition Transitions::start(Watch owner, double now, DisplayObject& target, Motion motion) {
     Entry& entry = entries.start(std::move(owner));
-    entry.startTime = now + timing.delay;
-    entry.timing = std::move(timing);
-    return entry;
+    entry.begin(now, target, std::move(motion));
+    return Transition(entry);
 }
 
-Transition Transitions::start(Watch owner, double now, DisplayObject& target, Motion motion) {
-    Entry& entry = add(std::move(owner), now,
-                       {motion.time, motion.delay, motion.ease, motion.tag, std::move(motion.onStart),
-                        std::move(motion.onComplete), std::move(motion.onCancel)});
-    entry.target = target;
-    entry.relative = motion.relative;
-    entry.addTrack(target.x, motion.x);
-    entry.addTrack(target.y, motion.y);
-    entry.addTrack(target.xScale, motion.xScale ? motion.xScale : motion.scale);
-    entry.addTrack(target.yScale, motion.yScale ? motion.yScale : motion.scale);
-    entry.addTrack(target.rotation, motion.rotation);
-    entry.addTrack(target.alpha, motion.alpha);
-    entry.addTrack(target.maskY, motion.maskY);
-    entry.addTrack(target.maskScaleX, motion.maskScale);
-    entry.addTrack(target.maskScaleY, motion.maskScale);
+Transition Transitions::startCycle(Watch owner, double now, DisplayObject& target, std::vector<Motion> motions) {
+    Entry& entry = entries.start(std::move(owner));
+    entry.cycle = std::move(motions);
+    entry.begin(now, target, entry.cycle.at(0));
     return Transition(entry);
 }
 
 Transition Transitions::start(Watch owner, double now, double& number, double goal, Timing timing) {
-    Entry& entry = add(std::move(owner), now, std::move(timing));
+    Entry& entry = entries.start(std::move(owner));
+    entry.begin(now, std::move(timing));
     entry.addTrack(number, goal);
     return Transition(entry);
 }
 
 Transition Transitions::start(Watch owner, double now, std::function<void(double)> apply, Timing timing) {
-    Entry& entry = add(std::move(owner), now, std::move(timing));
+    Entry& entry = entries.start(std::move(owner));
+    entry.begin(now, std::move(timing));
     entry.apply = std::move(apply);
     return Transition(entry);
 }
@@ -68,6 +58,29 @@ void Transitions::cancel(const Watch& owner, std::string_view tag) {
 void Transitions::step(double now) {
     entries.forEach([now](Entry& entry) { entry.advance(now); });
     entries.sweep();
+}
+
+void Transitions::Entry::begin(double now, Timing next) {
+    timing = std::move(next);
+    startTime = now + timing.delay;
+    started = false;
+    trackCount = 0;
+}
+
+void Transitions::Entry::begin(double now, DisplayObject& object, Motion motion) {
+    begin(now, {motion.time, motion.delay, motion.ease, motion.tag, std::move(motion.onStart),
+                std::move(motion.onComplete), std::move(motion.onCancel)});
+    target = object;
+    relative = motion.relative;
+    addTrack(object.x, motion.x);
+    addTrack(object.y, motion.y);
+    addTrack(object.xScale, motion.xScale ? motion.xScale : motion.scale);
+    addTrack(object.yScale, motion.yScale ? motion.yScale : motion.scale);
+    addTrack(object.rotation, motion.rotation);
+    addTrack(object.alpha, motion.alpha);
+    addTrack(object.maskY, motion.maskY);
+    addTrack(object.maskScaleX, motion.maskScale);
+    addTrack(object.maskScaleY, motion.maskScale);
 }
 
 void Transitions::Entry::addTrack(double& value, std::optional<double> goal) {
@@ -99,11 +112,21 @@ void Transitions::Entry::advance(double now) {
     if (apply)
         apply(share);
 
-    if (finished && isLive()) {
+    if (finished && isLive())
+        finish(now);
+}
+
+void Transitions::Entry::finish(double now) {
+    if (cycle.empty())
         end();
-        if (timing.onComplete)
-            timing.onComplete();
+    if (timing.onComplete)
+        timing.onComplete();
+    if (!isLive() || !*target) {
+        end();
+        return;
     }
+    std::ranges::rotate(cycle, cycle.begin() + 1);
+    begin(now, **target, cycle.front());
 }
 
 void Transitions::Entry::cancel() {

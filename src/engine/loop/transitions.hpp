@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tombrelle {
 
@@ -70,6 +71,7 @@ private:
 class Transitions {
 public:
     Transition start(Watch owner, double now, DisplayObject& target, Motion motion);
+    Transition startCycle(Watch owner, double now, DisplayObject& target, std::vector<Motion> motions);
     Transition start(Watch owner, double now, double& number, double goal, Timing timing);
     Transition start(Watch owner, double now, std::function<void(double)> apply, Timing timing);
 
@@ -98,13 +100,15 @@ private:
         std::array<Track, 9> tracks{};
         int trackCount = 0;
         std::function<void(double)> apply;
+        std::vector<Motion> cycle; // the present motion first
 
+        void begin(double now, Timing next);
+        void begin(double now, DisplayObject& object, Motion motion);
+        void finish(double now);
         void addTrack(double& value, std::optional<double> goal);
         void advance(double now);
         void cancel();
     };
-
-    Entry& add(Watch owner, double now, Timing timing);
 
     TaskList<Entry> entries;
 };

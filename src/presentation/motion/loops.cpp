@@ -5,14 +5,7 @@
 namespace tombrelle {
 
 void alternate(Scope& scope, DisplayObject& object, Motion first, Motion second) {
-    Motion motion = first;
-    motion.onComplete = [&scope, running = scope.watch(), target = Handle(object), first = std::move(first),
-                         second = std::move(second)] {
-        callIfSet(first.onComplete);
-        if (running && target)
-            alternate(scope, *target, second, first);
-    };
-    scope.transition(object, std::move(motion));
+    scope.cycle(object, {std::move(first), std::move(second)});
 }
 
 void pulse(Scope& scope, DisplayObject& object, const Pulse& beat) {
