@@ -2,18 +2,11 @@
 
 include(GoogleTest)
 
-# Lists the C++ sources below a folder of the calling CMakeLists.txt.
-function(find_sources result folder)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    set(${result} ${found} PARENT_SCOPE)
-endfunction()
-
 # add_layer(<folder> [libraries that only this layer may use...])
 function(add_layer name)
     get_property(below GLOBAL PROPERTY LAYERS)
     set_property(GLOBAL APPEND PROPERTY LAYERS ${name})
     find_sources(sources ${name})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PRIVATE ${ARGN})

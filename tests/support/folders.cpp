@@ -6,10 +6,6 @@
 
 namespace tombrelle::test {
 
-std::filesystem::path resourceFolder() {
-    return RESOURCE_FOLDER;
-}
-
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "tombrelle-test-XXXXXX";
     if (!mkdtemp(pattern.data()))

@@ -8,7 +8,7 @@ namespace tombrelle {
 
 namespace {
 
-constexpr auto service = "gameNetwork";
+constexpr auto gameNetworkService = "gameNetwork";
 constexpr auto localPlayerId = "localPlayer";
 
 // A real network has been told the game's achievements in advance. This one looks them up.
@@ -33,7 +33,7 @@ LocalGameNetwork::LocalGameNetwork(const StandInContext& context)
 
 void LocalGameNetwork::start(GameNetworkProvider provider, Done onAnswer) {
     const bool isGoogle = provider == GameNetworkProvider::google;
-    context.log.record(service, "start", {{"provider", isGoogle ? "google" : "gamecenter"}});
+    context.log.record(gameNetworkService, "start", {{"provider", isGoogle ? "google" : "gamecenter"}});
     answerLater([this, isGoogle, onAnswer = std::move(onAnswer)] {
         if (!isGoogle)
             signIn();
@@ -42,7 +42,7 @@ void LocalGameNetwork::start(GameNetworkProvider provider, Done onAnswer) {
 }
 
 void LocalGameNetwork::login(bool userInitiated, std::function<void(bool)> onAnswer) {
-    context.log.record(service, "login", {{"userInitiated", userInitiated}});
+    context.log.record(gameNetworkService, "login", {{"userInitiated", userInitiated}});
     answerLater([this, onAnswer = std::move(onAnswer)] {
         signIn();
         onAnswer(!isSignedIn);
@@ -50,14 +50,14 @@ void LocalGameNetwork::login(bool userInitiated, std::function<void(bool)> onAns
 }
 
 void LocalGameNetwork::loadLocalPlayer(Answer<std::string> onPlayerId) {
-    context.log.record(service, "loadLocalPlayer");
+    context.log.record(gameNetworkService, "loadLocalPlayer");
     answerLater([this, onPlayerId = std::move(onPlayerId)] {
         onPlayerId(isSignedIn ? std::optional<std::string>(localPlayerId) : std::nullopt);
     });
 }
 
 void LocalGameNetwork::loadScores(const std::string& board, Answer<std::vector<NetworkScore>> onAnswer) {
-    context.log.record(service, "loadScores", {{"category", board}});
+    context.log.record(gameNetworkService, "loadScores", {{"category", board}});
     answerLater([this, board, onAnswer = std::move(onAnswer)] {
         if (isSignedIn)
             onAnswer(std::vector{NetworkScore{localPlayerId, record.scores[board]}});
@@ -68,7 +68,7 @@ void LocalGameNetwork::loadScores(const std::string& board, Answer<std::vector<N
 
 // With one player there is no doubt whose score it is, so it is kept even before the sign-in.
 void LocalGameNetwork::setHighScore(const std::string& board, int value, Done onAnswer) {
-    context.log.record(service, "setHighScore", {{"category", board}, {"value", value}});
+    context.log.record(gameNetworkService, "setHighScore", {{"category", board}, {"value", value}});
     if (int& best = record.scores[board]; value > best) {
         best = value;
         record.save(file);
@@ -77,18 +77,18 @@ void LocalGameNetwork::setHighScore(const std::string& board, int value, Done on
 }
 
 void LocalGameNetwork::showLeaderboards(const std::optional<std::string>& board) {
-    context.log.record(service, "showLeaderboards",
+    context.log.record(gameNetworkService, "showLeaderboards",
                        board ? nlohmann::json{{"category", *board}} : nlohmann::json::object());
     context.dialogs.show(leaderboardDialog(context, record, board));
 }
 
 void LocalGameNetwork::loadAchievements(Answer<std::vector<NetworkAchievement>> onAnswer) {
-    context.log.record(service, "loadAchievements");
+    context.log.record(gameNetworkService, "loadAchievements");
     answerLater([this, onAnswer = std::move(onAnswer)] { onAnswer(achievementList()); });
 }
 
 void LocalGameNetwork::loadAchievementDescriptions(Answer<std::vector<NetworkAchievement>> onAnswer) {
-    context.log.record(service, "loadAchievementDescriptions");
+    context.log.record(gameNetworkService, "loadAchievementDescriptions");
     answerLater([this, onAnswer = std::move(onAnswer)] { onAnswer(achievementList()); });
 }
 
@@ -119,7 +119,7 @@ void LocalGameNetwork::unlockAchievement(const AchievementUnlock& achievement, D
     if (achievement.percentComplete)
         arguments.update({{"percentComplete", *achievement.percentComplete},
                           {"showsCompletionBanner", achievement.showsCompletionBanner}});
-    context.log.record(service, "unlockAchievement", arguments);
+    context.log.record(gameNetworkService, "unlockAchievement", arguments);
 
     if (isSignedIn) {
         constexpr int all = LocalGameRecord::stepsToUnlock;

@@ -12,8 +12,8 @@ namespace {
 constexpr TestPicture publisherPicture{"publisher.jpg", "moxbury.jpg"};
 constexpr double screenMargin = 50;
 constexpr double pictureMargin = 25;
-constexpr double closeSquareSize = 50;
-constexpr Color closeSquareColor{1, 0, 0};
+constexpr double publisherCloseSquareSize = 50;
+constexpr Color publisherCloseSquareColor{1, 0, 0};
 
 Size inset(Size size, double margin) {
     return {size.width - 2 * margin, size.height - 2 * margin};
@@ -36,9 +36,10 @@ bool MoxburySimulator::showMoxburiAd() {
     ad.add<Rectangle>(size);
     pictures.addTo(ad, publisherPicture, inset(size, pictureMargin));
 
-    auto& closeSquare = ad.add<Rectangle>(Size{closeSquareSize, closeSquareSize}, closeSquareColor);
+    auto& closeSquare =
+        ad.add<Rectangle>(Size{publisherCloseSquareSize, publisherCloseSquareSize}, publisherCloseSquareColor);
     closeSquare.name = "closeButton";
-    closeSquare.moveTo({(size.width - closeSquareSize) / 2, -(size.height + closeSquareSize) / 2});
+    closeSquare.moveTo({(size.width - publisherCloseSquareSize) / 2, -(size.height + publisherCloseSquareSize) / 2});
     ad.scope.onTouch(closeSquare, [&ad, &engine](const Touch& touch) {
         if (touch.phase == TouchPhase::ended) {
             ad.removeSelf();

@@ -17,7 +17,6 @@
 namespace tombrelle {
 namespace {
 
-constexpr Color ink = properties::defaultDarkColor;
 constexpr double labelY = -42;
 constexpr double gaugeY = 8;
 constexpr double descriptionY = 49;
@@ -102,7 +101,7 @@ Group& ChallengeBar::addLabel(const ChallengeBarContent& content) {
 
     auto& label = panel.add<Group>();
     label.y = content.ladderFinished ? finishedLabelY : labelY;
-    toolkit.addText(label, heading, {.color = ink});
+    toolkit.addText(label, heading, {.color = properties::defaultDarkColor});
     if (content.isNew)
         pulse(activity, label, {.to = 1.25, .time = 750, .ease = Ease::outBack});
     return label;
@@ -121,8 +120,9 @@ void ChallengeBar::addDescription(const ChallengeBarContent& content) {
     const LanguageText entry =
         inStyleOf(content.description, toolkit.language[texts::challengeWidgetInfoTextProperties]);
     const double room = 0.95 * toolkit.screen.width;
-    Text& text = toolkit.addText(panel, entry,
-                                 {.y = content.ladderFinished ? finishedDescriptionY : descriptionY, .color = ink});
+    Text& text = toolkit.addText(
+        panel, entry,
+        {.y = content.ladderFinished ? finishedDescriptionY : descriptionY, .color = properties::defaultDarkColor});
     if (text.width() > room) {
         constexpr double sizeStep = 4;
         text.setFontSize(entry.options().fontSize - sizeStep);

@@ -13,7 +13,7 @@ constexpr double cardHeight = 195;
 constexpr double iconY = -48;
 constexpr double iconScale = 0.8;
 constexpr double headingY = 20;
-constexpr double descriptionY = 66;
+constexpr double cardTextY = 66;
 
 constexpr double arrivalDelay = 400;
 constexpr double arrivalTime = 250;
@@ -57,7 +57,7 @@ ChallengeCard::PageParts ChallengeCard::addPage(const CardPage& page) {
     const double width = toolkit.screen.width;
     return {toolkit.addImage(card, page.icon, {.y = iconY, .scale = iconScale, .color = ink}),
             toolkit.addText(card, heading, {.y = headingY, .color = ink, .maxWidth = 0.95 * width}),
-            toolkit.addText(card, description, {.y = descriptionY, .color = ink, .maxWidth = 0.78 * width})};
+            toolkit.addText(card, description, {.y = cardTextY, .color = ink, .maxWidth = 0.78 * width})};
 }
 
 void ChallengeCard::update(const CardPage& next) {

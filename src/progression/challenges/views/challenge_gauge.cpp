@@ -12,12 +12,11 @@
 namespace tombrelle {
 namespace {
 
-constexpr Color ink = properties::defaultDarkColor;
 constexpr double screenShare = 0.7;
 constexpr double fillScale = 0.35;
 constexpr double outlineY = 1; // its pictures are drawn a little above their middle
 constexpr double fadeTime = 1000;
-constexpr TextStyle countStyle{.x = 2, .fontSize = 32, .color = ink};
+constexpr TextStyle countStyle{.x = 2, .fontSize = 32, .color = properties::defaultDarkColor};
 
 } // namespace
 
@@ -35,11 +34,14 @@ ChallengeGauge::ChallengeGauge(Toolkit& toolkit)
     : Actor(toolkit.engine), toolkit(toolkit),
       length(std::floor(screenShare * toolkit.screen.width + 2 * toolkit.frame("progress-bar-edge.png").size.width)),
       fill(add<Group>()),
-      fillMiddle(toolkit.addImage(fill, "bar-middle.png", {.scale = fillScale, .color = ink, .anchorX = 0})),
-      fillEnd(toolkit.addImage(fill, "bar-edge.png", {.scale = fillScale, .color = ink, .anchorX = 0})),
+      fillMiddle(toolkit.addImage(fill, "bar-middle.png",
+                                  {.scale = fillScale, .color = properties::defaultDarkColor, .anchorX = 0})),
+      fillEnd(toolkit.addImage(fill, "bar-edge.png",
+                               {.scale = fillScale, .color = properties::defaultDarkColor, .anchorX = 0})),
       countText(toolkit.addText(*this, std::string(), countStyle)), filledPart(add<Group>()),
       countOnFill(toolkit.addText(filledPart, std::string(), countStyle)) {
-    toolkit.addImage(fill, "bar-edge.png", {.scale = fillScale, .color = ink, .anchorX = 0}).xScale = -fillScale;
+    toolkit.addImage(fill, "bar-edge.png", {.scale = fillScale, .color = properties::defaultDarkColor, .anchorX = 0})
+        .xScale = -fillScale;
     fill.x = -length / 2;
     fill.isVisible = false;
     addOutline();
@@ -85,12 +87,13 @@ void ChallengeGauge::changeColor() {
 }
 
 void ChallengeGauge::addOutline() {
-    Image& middle = toolkit.addImage(*this, "progress-bar-middle.png", {.y = outlineY, .color = ink});
+    Image& middle =
+        toolkit.addImage(*this, "progress-bar-middle.png", {.y = outlineY, .color = properties::defaultDarkColor});
     middle.xScale = length / middle.width();
     for (const double side : {-1, 1})
         toolkit
             .addImage(*this, "progress-bar-edge.png",
-                      {.x = side * length / 2, .y = outlineY, .color = ink, .anchorX = 1})
+                      {.x = side * length / 2, .y = outlineY, .color = properties::defaultDarkColor, .anchorX = 1})
             .xScale = -side;
 }
 

@@ -19,12 +19,11 @@ namespace {
 
 constexpr double discScale = 0.6;
 constexpr double rewardY = -28;
-constexpr double labelY = 20;
+constexpr double captionY = 20;
 constexpr double labelStep = 26;
 constexpr double particlesRadius = 200;
 constexpr double slideOutTime = 500;
 constexpr int starsRewarded = properties::currencyChallengeRewardAmount;
-constexpr Color ink = properties::defaultDarkColor;
 
 ChallengeReward dueReward(const Player& player) {
     const ChallengeReward reward = player.getNextChallengeReward();
@@ -39,8 +38,10 @@ ChallengeRewardButton::ChallengeRewardButton(Toolkit& toolkit, Player& player, C
     : GoodNewsButton(toolkit, discScale,
                      {.name = "challengeRewardButton", .callback = [this] { claim(Claim::tapped); }}),
       player(player), rewardType(dueReward(player)) {
-    toolkit.addText(image, texts::challengeRewardWidgetLabelPart1, {.y = labelY, .color = ink});
-    toolkit.addText(image, texts::challengeRewardWidgetLabelPart2, {.y = labelY + labelStep, .color = ink});
+    toolkit.addText(image, texts::challengeRewardWidgetLabelPart1,
+                    {.y = captionY, .color = properties::defaultDarkColor});
+    toolkit.addText(image, texts::challengeRewardWidgetLabelPart2,
+                    {.y = captionY + labelStep, .color = properties::defaultDarkColor});
     if (rewardType == ChallengeReward::character)
         winCharacter(selection, regenerateCharacter);
     else
@@ -100,10 +101,12 @@ void ChallengeRewardButton::offerStars() {
     player.setValue(keys::currencyChallengeRewardNotGranted, true);
 
     constexpr double seamX = 16;
-    toolkit.addText(image, "+" + std::to_string(starsRewarded),
-                    {.x = seamX, .y = rewardY + 4, .fontSize = 44, .color = ink, .anchorX = 1});
-    toolkit.addImage(image, "icon-star.png",
-                     {.x = seamX + 4, .y = rewardY + 4, .scale = 0.55, .color = ink, .anchorX = 0});
+    toolkit.addText(
+        image, "+" + std::to_string(starsRewarded),
+        {.x = seamX, .y = rewardY + 4, .fontSize = 44, .color = properties::defaultDarkColor, .anchorX = 1});
+    toolkit.addImage(
+        image, "icon-star.png",
+        {.x = seamX + 4, .y = rewardY + 4, .scale = 0.55, .color = properties::defaultDarkColor, .anchorX = 0});
 }
 
 void ChallengeRewardButton::slideIn() {
