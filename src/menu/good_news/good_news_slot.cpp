@@ -144,8 +144,10 @@ void GoodNewsSlot::chooseButtonToHide(const ChooseButtonToHide& request) {
             needs.toolkit.switchButtons(false);
         slideAway(*shown, bring);
     } else if (shown || bring || needs.challengeFlags.showChallengeReward) {
-        if (shown)
+        if (shown) {
+            needs.toolkit.switchButtons(true);
             shown->removeMe();
+        }
         buttonShown.reset();
         chooseButtonToShow(bring);
     }

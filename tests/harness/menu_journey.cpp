@@ -1,0 +1,57 @@
+#include "harness/menu_journey.hpp"
+
+#include "app/app.hpp"
+#include "app/modules.hpp"
+#include "core/events/menu_events.hpp"
+#include "playtest/bot.hpp"
+
+namespace tombrelle::test {
+
+Playtest& MenuJourney::openMenu(const nlohmann::json& profile) {
+    options.launch.device = GetParam();
+    options.profile = {
+        {"firstLaunch", false},    {"tutorialCompleted", true},         {"currencyCounter", 0},
+        {"lastTaskCompleted", 12}, {"lastCompletedChallengeIndex", 12}, {"gameServicesLoginDenied", true}};
+    options.profile.update(profile);
+    current = &start();
+    if (game().dialog())
+        game().answer(1);
+    game().wait(100);
+    return game();
+}
+
+void MenuJourney::playRun(int score) {
+    Bot bot(game());
+    bot.appetites.stars = Appetite::avoid;
+    bot.startRun();
+    bot.playToScore(score);
+    bot.miss();
+    ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
+    game().wait(1000);
+}
+
+void MenuJourney::press(std::string_view name) {
+    game().press(name);
+    game().wait(2000);
+}
+
+int MenuJourney::stars() {
+    return game().player().getValue(keys::currencyCounter);
+}
+
+MenuFlags& MenuJourney::menuFlags() {
+    return game().app().modules().core.menuFlags;
+}
+
+testing::AssertionResult MenuJourney::isAtRestAndPlayable() {
+    game().wait(7000);
+    if (!game().seesText(std::to_string(stars())))
+        return testing::AssertionFailure() << "the counter does not show " << stars();
+    if (!game().buttonsOn() || !menuFlags().mainMenuShown)
+        return testing::AssertionFailure() << "the menu is not in charge";
+    Bot bot(game());
+    bot.startRun();
+    return bot.jump(1) == 1 ? testing::AssertionSuccess() : testing::AssertionFailure() << "the run takes no taps";
+}
+
+} // namespace tombrelle::test

@@ -1,0 +1,34 @@
+// The base of journeys that take place in the menu, each played on an iPhone and on an Android phone.
+#pragma once
+
+#include "core/state/flags.hpp"
+#include "harness/journey.hpp"
+
+namespace tombrelle::test {
+
+class MenuJourney : public Journey, public testing::WithParamInterface<const char*> {
+protected:
+    // Launches into the menu of a player with no stars who is well up the ladder, unless these values say otherwise.
+    // The publisher's ad is closed when it comes.
+    Playtest& openMenu(const nlohmann::json& profile = nlohmann::json::object());
+
+    // Plays a run to that score and waits until the menu is back and at rest.
+    void playRun(int score);
+
+    // Presses, and then waits out the buttons' lock and whatever moves.
+    void press(std::string_view name);
+
+    Playtest& game() { return *current; }
+    int stars();
+    MenuFlags& menuFlags();
+    bool isIPhone() const { return GetParam() == std::string_view("iphone"); }
+
+    // Whether the counter shows the balance, and the start button leads to a run.
+    testing::AssertionResult isAtRestAndPlayable();
+
+    Playtest* current = nullptr;
+};
+
+inline const auto phones = testing::Values("iphone", "android");
+
+} // namespace tombrelle::test

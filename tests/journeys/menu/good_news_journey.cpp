@@ -1,0 +1,162 @@
+#include "core/events/analytics_events.hpp"
+#include "core/events/challenge_events.hpp"
+#include "core/events/menu_events.hpp"
+#include "core/events/run_events.hpp"
+#include "core/profile/player.hpp"
+#include "core/properties/menu.hpp"
+#include "harness/menu_journey.hpp"
+
+namespace tombrelle::test {
+namespace {
+
+using properties::freeGiftData;
+using properties::rewardVideoCurrencyAmount;
+
+class GoodNewsOffers : public MenuJourney {
+protected:
+    void openMenuWithReadyGift(int index = 1, int balance = 0) {
+        openMenu({{"freeGiftIndex", index}, {"freeGiftTimestamp", options.now - 3600}, {"currencyCounter", balance}});
+    }
+
+    // The first menu comes before a video has been fetched, so the offer follows a run.
+    void getVideoOffered() {
+        openMenu({{"gameOverSinceLastFreeVideoReward", properties::gameoversCountToIncentivizedAdShow},
+                  {"freeGiftShown", true},
+                  {"freeGiftIndex", 6}});
+        if (!game().sees("rewardVideoButton"))
+            playRun(0);
+        ASSERT_TRUE(game().sees("rewardVideoButton"));
+    }
+
+    void askSlotToMakeRoom() { game().engine().events.dispatch(eventTypeChooseButtonToHide); }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, GoodNewsOffers, phones);
+
+TEST_P(GoodNewsOffers, AGiftCountsDownPaysAndComesBackForTheNext) {
+    openMenu();
+    press("freeGiftButton");
+    EXPECT_EQ(stars(), 0);
+    game().moveClock(freeGiftData[0].time);
+    game().wait(1100);
+    ASSERT_TRUE(game().seesText("OPEN"));
+
+    press("freeGiftButton");
+    EXPECT_EQ(stars(), freeGiftData[0].reward);
+    EXPECT_EQ(game().player().getFreeGiftData()->gift.time, freeGiftData[1].time);
+    EXPECT_TRUE(game().sees("freeGiftButton"));
+    EXPECT_FALSE(game().seesText("OPEN"));
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+TEST_P(GoodNewsOffers, AGiftIsNeitherLostNorDoubledByACrashWhileItOpens) {
+    for (const double crashAfter : {200, 700}) {
+        openMenuWithReadyGift();
+        game().press("freeGiftButton");
+        game().wait(crashAfter);
+        game().crashAndRestart();
+        EXPECT_EQ(stars(), (game().player().getValue(keys::freeGiftIndex) - 1) * freeGiftData[0].reward);
+        EXPECT_EQ(stars() > 0, crashAfter > 500);
+    }
+}
+
+TEST_P(GoodNewsOffers, StartingARunOpensAReadyGiftFirstWithTheButtonsOff) {
+    openMenuWithReadyGift();
+    game().press("startButton");
+    ASSERT_TRUE(game().waitUntil([this] { return game().buttonsOn() || game().count(eventTypeStartGame) > 0; }));
+    EXPECT_FALSE(game().buttonsOn());
+    EXPECT_EQ(stars(), freeGiftData[0].reward);
+}
+
+TEST_P(GoodNewsOffers, AGiftThatMadeWayForTheDrawStaysAway) {
+    openMenuWithReadyGift(1, properties::currencyCharacterUnlockAmount - 1);
+    press("freeGiftButton");
+    ASSERT_TRUE(game().sees("characterUnlockButton"));
+    press("statisticsButton");
+    game().back();
+    game().wait(2000);
+    EXPECT_TRUE(game().sees("characterUnlockButton"));
+    EXPECT_FALSE(game().sees("freeGiftButton"));
+}
+
+TEST_P(GoodNewsOffers, TheSixthGiftIsTheLast) {
+    openMenu({{"freeGiftIndex", 6}, {"freeGiftTimestamp", options.now - 3600}, {"lastCompletedChallengeIndex", 2}});
+    press("freeGiftButton");
+    EXPECT_EQ(stars(), freeGiftData[5].reward);
+    game().wait(5000);
+    EXPECT_FALSE(game().sees("freeGiftButton"));
+    EXPECT_FALSE(game().player().chooseFreeGiftData());
+}
+
+TEST_P(GoodNewsOffers, OnlyAVideoWatchedToItsEndPays) {
+    for (const std::string_view outcome : {"complete", "incomplete", "failed"}) {
+        SCOPED_TRACE(outcome);
+        getVideoOffered();
+        game().outcome("video", outcome);
+        game().press("rewardVideoButton");
+        ASSERT_TRUE(game().waitForEvent(eventTypeVideoRewardButtonRemoved));
+        EXPECT_EQ(stars(), outcome == "complete" ? rewardVideoCurrencyAmount : 0);
+        EXPECT_EQ(game().count(eventTypeGAVideoRewardWatched), outcome == "complete");
+        EXPECT_TRUE(isAtRestAndPlayable());
+    }
+}
+
+TEST_P(GoodNewsOffers, AWatchedVideoPaysOnceWhateverBefallsItsWidget) {
+    const auto returnToTheGame = [this] {
+        game().suspend();
+        game().resume();
+    };
+    for (const bool afterTheAnswer : {false, true}) {
+        for (const Callback& mishap : {Callback(returnToTheGame), Callback([this] { askSlotToMakeRoom(); })}) {
+            getVideoOffered();
+            game().outcome("video", "complete");
+            game().press("rewardVideoButton");
+            if (afterTheAnswer) {
+                ASSERT_TRUE(game().waitForEvent(eventTypeGAVideoRewardWatched));
+            }
+            mishap();
+            EXPECT_TRUE(isAtRestAndPlayable());
+            EXPECT_GE(stars(), rewardVideoCurrencyAmount);
+            EXPECT_LT(stars(), 2 * rewardVideoCurrencyAmount);
+        }
+    }
+}
+
+TEST_P(GoodNewsOffers, AChoiceOutsideAMoveLeavesTheButtonsOn) {
+    openMenu({{"freeGiftIndex", 3}});
+    ASSERT_TRUE(game().sees("freeGiftButton"));
+    askSlotToMakeRoom();
+    EXPECT_FALSE(game().sees("freeGiftButton"));
+    EXPECT_TRUE(game().buttonsOn());
+
+    game().engine().events.dispatch(eventTypeChooseButtonToHide, {.showRewardButton = true});
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+TEST_P(GoodNewsOffers, AnOwedChallengeRewardIsPaidAndMayLeadToTheDraw) {
+    openMenu({{"currencyChallengeRewardNotGranted", true}, {"currencyCounter", 90}});
+    ASSERT_TRUE(game().waitToSee("characterUnlockButton"));
+    game().wait(1000);
+    EXPECT_EQ(stars(), 90 + properties::currencyChallengeRewardAmount);
+
+    press("characterUnlockButton");
+    game().back();
+    EXPECT_FALSE(game().dialog()) << "no quit question over the draw";
+    game().wait(10000);
+    game().tap();
+    EXPECT_TRUE(isAtRestAndPlayable());
+    EXPECT_EQ(game().player().getCharactersStats().won, 1);
+}
+
+TEST_P(GoodNewsOffers, TheUpgradeWidgetLeadsToTheShop) {
+    openMenu({{"currencyCounter", 99}, {"powerupsEnabled", true}, {"freeGiftIndex", 7}});
+    press("upgradePowerupButton");
+    press("upgradeButton1");
+    EXPECT_EQ(game().player().powerupLevel(PowerupId::booster), 1);
+    press("closeButton");
+    EXPECT_FALSE(game().sees("upgradePowerupButton"));
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+} // namespace
+} // namespace tombrelle::test
