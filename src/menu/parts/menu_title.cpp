@@ -22,11 +22,11 @@ constexpr double scoreRow = labelRow + 50;
 MenuTitle::MenuTitle(Toolkit& toolkit, const Player& player, RecolorList& colors)
     : Actor(toolkit.engine), player(player),
       bestLabel(toolkit.addText(*this, texts::mainMenuBestLabel, {.x = bestColumn, .y = labelRow, .fontSize = 44})),
-      newLabel(toolkit.addText(*this, texts::mainMenuNewLabel, {.x = bestColumn - 2, .y = -15})),
+      newLabel(toolkit.addText(*this, texts::mainMenuNewLabel, {.x = bestColumn - 2, .y = -22})),
       previousScore(toolkit.addText(*this, "0", {.x = lastColumn, .y = scoreRow, .fontSize = 80})),
       bestScore(toolkit.addText(*this, "0", {.x = bestColumn, .y = scoreRow, .fontSize = 80})) {
     toolkit.addText(*this, texts::menuScoreLabel, {.x = lastColumn, .y = labelRow, .fontSize = 44});
-    toolkit.addText(*this, properties::gameTitle, {.y = -60, .fontSize = 92});
+    toolkit.addText(*this, properties::gameTitle, {.y = -74, .fontSize = 92});
     colors.add(*this, shades::menu);
     scope.listen(eventTypeRefreshSyncHighscore, [this] { showBestScore(); });
 }
