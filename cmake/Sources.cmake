@@ -1,4 +1,5 @@
-# Finds the sources below a folder, leaving out each program's main.cpp.
+# Finds the sources below a folder, leaving out each program's main.cpp. The files named after the folder are compiled
+# on their own, as a replacement of the global allocation operators must be.
 #
 # Most of a compile goes into the standard library's templates, so the files of one folder are compiled together, a few
 # at a time. That makes a cold build about three times faster, and asks one thing in return: file-local names must
@@ -16,6 +17,10 @@ function(find_sources result folder)
     endif()
 
     set(units)
+    foreach(name IN LISTS ARGN)
+        list(REMOVE_ITEM files ${folder}/${name})
+        list(APPEND units ${folder}/${name})
+    endforeach()
     foreach(file IN LISTS files)
         file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${file})
         get_filename_component(group ${path} DIRECTORY)
@@ -30,9 +35,14 @@ function(find_sources result folder)
     endforeach()
 
     list(REMOVE_DUPLICATES units)
+    set(unity_files)
     foreach(unit IN LISTS units)
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/unity/${unit} CONTENT "${text_${unit}}")
+        if(IS_ABSOLUTE ${unit})
+            list(APPEND unity_files ${unit})
+        else()
+            file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/unity/${unit} CONTENT "${text_${unit}}")
+            list(APPEND unity_files ${PROJECT_BINARY_DIR}/unity/${unit})
+        endif()
     endforeach()
-    list(TRANSFORM units PREPEND ${PROJECT_BINARY_DIR}/unity/)
-    set(${result} ${units} PARENT_SCOPE)
+    set(${result} ${unity_files} PARENT_SCOPE)
 endfunction()
