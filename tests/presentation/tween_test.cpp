@@ -122,6 +122,7 @@ TEST_F(Tweens, CallbacksMayRestartRemoveAndDestroy) {
 
 TEST_F(Tweens, ADottedRingBurstsInASecondAtHalfRate) {
     std::vector<Handle<DisplayObject>> dots;
+    dots.reserve(100);
     for (int dot = 0; dot < 100; ++dot)
         dots.emplace_back(object.add<Group>());
     DottedRingsTweens tweens(half, engine.random);

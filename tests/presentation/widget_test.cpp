@@ -9,7 +9,9 @@ namespace tombrelle::test {
 namespace {
 
 struct Widgets : testing::Test, TestToolkit {
-    AccurateCounter& addCounter(CounterOptions options) { return engine.stage.add<AccurateCounter>(toolkit, options); }
+    AccurateCounter& addCounter(const CounterOptions& options) {
+        return engine.stage.add<AccurateCounter>(toolkit, options);
+    }
     Callback note(char letter) {
         return [this, letter] { notes += letter; };
     }

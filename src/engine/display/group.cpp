@@ -91,6 +91,8 @@ bool Group::hitTestContent(Point local, std::vector<Handle<DisplayObject>>& hand
     if (clip && !clip->contains(local))
         return false;
     bool hit = false;
+    // The topmost child first. (The linter's compiler cannot read the standard library's reverse view.)
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto child = members.rbegin(); child != members.rend(); ++child)
         hit = (*child)->hitTest(local, handlers) || hit;
     return hit;

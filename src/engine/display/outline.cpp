@@ -55,7 +55,7 @@ void triangulate(std::span<const Point> outline, std::vector<int>& triangles) {
         const int b = left[at];
         const int c = left[(at + 1) % left.size()];
         const auto intrudes = [&](int other) {
-            const Point point = outline[other];
+            const Point& point = outline[other];
             return point != outline[a] && point != outline[b] && point != outline[c] &&
                    isInTriangle(point, outline[a], outline[b], outline[c]);
         };

@@ -86,7 +86,7 @@ bool Circle::covers(Point local) const {
     return glm::distance(local, localBounds().center()) <= size.width / 2;
 }
 
-Polygon::Polygon(const std::vector<Point>& points, Color color) : Shape({}) {
+Polygon::Polygon(const std::vector<Point>& points, Color color) : Shape(Size{}) {
     Sprite::setFillColor(color);
     setPoints(points);
 }

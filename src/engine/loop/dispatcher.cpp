@@ -22,6 +22,9 @@ bool Dispatcher::deliver(const SentEvent& event) {
     Channel& channel = found->second;
     bool answer = false;
     ++channel.dispatchesRunning;
+    // By index, and only as far as the list reached before the dispatch: a listener added by one of these waits for the
+    // next dispatch, and adding may move the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = channel.listeners.size(); index < count; ++index) {
         const Listener& listener = *channel.listeners[index];
         if (listener.owner && listener.call(event.payload))

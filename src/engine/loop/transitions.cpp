@@ -3,6 +3,7 @@
 #include "engine/display/display_object.hpp"
 #include "engine/loop/game_time.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -125,7 +126,7 @@ void Transitions::Entry::finish(double now) {
         end();
         return;
     }
-    std::ranges::rotate(cycle, cycle.begin() + 1);
+    std::rotate(cycle.begin(), cycle.begin() + 1, cycle.end());
     begin(now, **target, cycle.front());
 }
 

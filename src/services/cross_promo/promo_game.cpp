@@ -46,7 +46,7 @@ std::optional<PromoGameEntry> entryOf(const json& record, const FieldNames& fiel
                          .iconVersion = version.is_string() ? version.get<std::string>() : version.dump(),
                          .manualIcon = member(record, fields.manualIcon) == true,
                          .order = order};
-    if (url.is_string() && url != "")
+    if (url.is_string() && !url.get_ref<const std::string&>().empty())
         entry.url = url.get<std::string>();
     if (!isPlainFileName(entry.appId) || !isPlainFileName(entry.iconVersion))
         return std::nullopt;
