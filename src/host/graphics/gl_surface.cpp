@@ -63,6 +63,9 @@ GlSurface::Video::Video(Display display) {
         // Left to itself, SDL falls back on a window that nobody can see.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Through GLX, a display without GL ends the program inside Xlib with a page of protocol errors. EGL
+        // answers with an error code instead, which we can put in one line.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
