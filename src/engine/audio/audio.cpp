@@ -9,7 +9,11 @@
 namespace tombrelle {
 
 Audio::Audio(AudioDevice& device, std::filesystem::path resourceFolder)
-    : device(device), resourceFolder(std::move(resourceFolder)) {}
+    : device(device), resourceFolder(std::move(resourceFolder)) {
+    // Room for every channel to end in one frame, so that the end of a sound costs no allocation.
+    completions.reserve(audioChannelCount);
+    reporting.reserve(audioChannelCount);
+}
 
 std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
     return device.loadSound(resourceFolder / path);
@@ -118,9 +122,12 @@ void Audio::step() {
         advanceFade(channel);
         advance(channel);
     }
-    // What these callbacks stop reports in the next frame, so that no chain of them can spin within one.
-    for (const Callback& completion : std::exchange(completions, {}))
+    // What these callbacks stop reports in the next frame, so that no chain of them can spin within one. The two lists
+    // swap places, and both keep their room.
+    std::swap(completions, reporting);
+    for (const Callback& completion : reporting)
         completion();
+    reporting.clear();
 }
 
 void Audio::commit() {
