@@ -22,6 +22,9 @@ struct Task {
 template <typename Entry>
 class TaskList {
 public:
+    // Room for that many at once, made up front so that the first busy moments of a game do not allocate either.
+    explicit TaskList(std::size_t room) : spare(room) {}
+
     Entry& start(Watch&& owner) {
         if (spare.empty())
             spare.emplace_back();

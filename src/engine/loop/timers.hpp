@@ -29,6 +29,8 @@ class Timers {
 public:
     static constexpr int endless = 0;
 
+    Timers() { due.reserve(room); }
+
     Timer start(Watch owner, double now, double delay, int count, Callback callback);
 
     // Fires what is due, earliest first and equal times in starting order. No timer fires twice in one step.
@@ -44,7 +46,9 @@ private:
         Callback callback;
     };
 
-    TaskList<Entry> entries;
+    static constexpr std::size_t room = 64;
+
+    TaskList<Entry> entries{room};
     std::vector<Entry*> due;
 };
 

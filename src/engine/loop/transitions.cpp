@@ -24,7 +24,7 @@ Transition Transitions::start(Watch owner, double now, DisplayObject& target, Mo
 Transition Transitions::startCycle(Watch owner, double now, DisplayObject& target, std::vector<Motion> motions) {
     Entry& entry = entries.start(std::move(owner));
     entry.cycle = std::move(motions);
-    entry.begin(now, target, entry.cycle.at(0));
+    entry.begin(now, target, std::move(entry.cycle.at(0)));
     return Transition(entry);
 }
 
@@ -126,8 +126,14 @@ void Transitions::Entry::finish(double now) {
         end();
         return;
     }
+    // The callbacks go back to their motion and on with the next, moved rather than copied: a cycle that turns for
+    // the whole game must not allocate at each turn.
+    Motion& ended = cycle.front();
+    ended.onStart = std::move(timing.onStart);
+    ended.onComplete = std::move(timing.onComplete);
+    ended.onCancel = std::move(timing.onCancel);
     std::rotate(cycle.begin(), cycle.begin() + 1, cycle.end());
-    begin(now, **target, cycle.front());
+    begin(now, **target, std::move(cycle.front()));
 }
 
 void Transitions::Entry::cancel() {

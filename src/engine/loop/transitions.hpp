@@ -110,7 +110,7 @@ private:
         void cancel();
     };
 
-    TaskList<Entry> entries;
+    TaskList<Entry> entries{256};
 };
 
 } // namespace tombrelle
