@@ -149,6 +149,47 @@ TEST_F(Drawing, TextIsUprightTintedAndInsideItsBox) {
     EXPECT_THAT(pixel(shown, footEnd, static_cast<int>(ink.yMin) + 5), isBlack);
 }
 
+TEST_F(Drawing, TextLinesAlignInTheirBox) {
+    const Bounds box{100, 300, 500, 400};
+    const std::pair<Align, double> cases[] = {{Align::left, box.xMin}, {Align::center, 300}, {Align::right, box.xMax}};
+    for (const auto& [align, expectedEdge] : cases) {
+        stage.removeChildren();
+        engine.stage.freeRemoved();
+        auto& text = stage.add<Text>(engine.fonts,
+                                     TextOptions{.text = "HH", .fontSize = 60, .width = box.width(), .align = align});
+        text.moveTo(box.center());
+
+        const Bitmap shown = screen();
+        Bounds ink = Bounds::nothing();
+        for (int y = static_cast<int>(box.yMin); y < box.yMax; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (shown.at(x, y)[0] > 128)
+                    ink = ink.united(Point(x, y));
+        const double edge = align == Align::left ? ink.xMin : align == Align::right ? ink.xMax : ink.center().x;
+        EXPECT_NEAR(edge, expectedEdge, 8) << static_cast<int>(align);
+    }
+}
+
+TEST_F(Drawing, AStrokeStraddlesTheOutline) {
+    auto& square = addSquare(stage, {100, 100}, blue);
+    square.stroke = {.width = 10, .color = red};
+    auto& ring = stage.add<Circle>(50, blue);
+    ring.moveTo({300, 100});
+    ring.stroke = {.width = 10, .color = red};
+
+    const Bitmap shown = screen();
+    for (const Point& center : {Point{100, 100}, Point{300, 100}}) {
+        const auto at = [&](double offset) {
+            return pixel(shown, static_cast<int>(center.x - offset), static_cast<int>(center.y));
+        };
+        EXPECT_THAT(at(0), looksLike(0, 0, 255));
+        EXPECT_THAT(at(40), looksLike(0, 0, 255));
+        EXPECT_THAT(at(48), looksLike(255, 0, 0));
+        EXPECT_THAT(at(52), looksLike(255, 0, 0));
+        EXPECT_THAT(at(60), isBlack);
+    }
+}
+
 TEST_F(Drawing, ASnapshotFadesAsOneFlatPicture) {
     auto& snapshot = stage.add<Snapshot>(engine.camera, Size{200, 200});
     snapshot.moveTo({100, 100});
