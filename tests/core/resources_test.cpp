@@ -79,8 +79,17 @@ TEST_F(Resources, AFaultyFileIsNamedWithItsFault) {
         EXPECT_THAT([&] { loadCharacters(fault.first); },
                     ThrowsMessage<ResourceError>(AllOf(HasSubstr("characters.json"), HasSubstr(fault.second))));
 
-    write("powerupDefinition/powerups.json", R"([{"id": 1, "iconName": "x", "values": [1, 2], "pricesList": [5]}])");
-    EXPECT_THAT([&] { Powerups::load(folder.path()); }, ThrowsMessage<ResourceError>(HasSubstr("as many prices")));
+    const auto loadBooster = [&](const std::string& values, const std::string& prices) {
+        write("powerupDefinition/powerups.json",
+              R"([{"id": 1, "iconName": "x", "values": )" + values + R"(, "pricesList": )" + prices + "}]");
+        Powerups::load(folder.path());
+    };
+    for (const auto& [values, prices, fault] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"[1, 2, 3, 4]", "[5, 6, 7, 8]", "five levels"},
+             {"[1, 2, 3, 4, 5]", "[5, 6, 7, 8]", "as many prices"},
+             {"[1, 2, 3, 4, 5]", "[5, 6, 0, 8, 9]", "not above 0"},
+             {"[1, 2, 3.5, 4, 5]", "[5, 6, 7, 8, 9]", "not whole"}})
+        EXPECT_THAT([&] { loadBooster(values, prices); }, ThrowsMessage<ResourceError>(HasSubstr(fault))) << fault;
 }
 
 TEST_F(Resources, ThePreferenceChoosesTheLanguage) {

@@ -9,7 +9,11 @@
 namespace tombrelle {
 
 Audio::Audio(AudioDevice& device, std::filesystem::path resourceFolder)
-    : device(device), resourceFolder(std::move(resourceFolder)) {}
+    : device(device), resourceFolder(std::move(resourceFolder)) {
+    // Each channel has one completion at a time.
+    completions.reserve(audioChannelCount);
+    dueCompletions.reserve(audioChannelCount);
+}
 
 std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
     return device.loadSound(resourceFolder / path);
@@ -119,8 +123,10 @@ void Audio::step() {
         advance(channel);
     }
     // What these callbacks stop reports in the next frame, so that no chain of them can spin within one.
-    for (const Callback& completion : std::exchange(completions, {}))
+    dueCompletions.swap(completions);
+    for (const Callback& completion : dueCompletions)
         completion();
+    dueCompletions.clear();
 }
 
 void Audio::commit() {

@@ -94,6 +94,7 @@ private:
     std::filesystem::path resourceFolder;
     std::array<Channel, audioChannelCount> channels;
     std::vector<Callback> completions;
+    std::vector<Callback> dueCompletions; // kept, so that a frame in which a sound ends need not allocate
     int reserved = 0;
     bool paused = false;
 };
