@@ -109,7 +109,8 @@ void StoreStandIn::purchase(const std::string& identifier) {
     if (order == PurchaseOutcome::owned)
         settle(identifier, PurchaseOutcome::owned);
     else
-        confirm(identifier, *price, order);
+        scope.after(StandInContext::answerTime,
+                    [this, identifier, price = *price, order] { confirm(identifier, price, order); });
 }
 
 void StoreStandIn::confirm(const std::string& identifier, const std::string& price,
