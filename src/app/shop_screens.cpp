@@ -7,7 +7,9 @@ namespace tombrelle {
 namespace {
 
 ShopNeeds shopNeeds(Modules& modules) {
-    return {modules.presentation.toolkit, modules.core.player, modules.core.platform.clock, [] { return false; }};
+    ServiceModules& services = modules.services;
+    return {modules.presentation.toolkit, modules.core.player, modules.core.platform.clock,
+            [&services] { return services.ads.isIncentivizedAvailable(); }};
 }
 
 } // namespace
