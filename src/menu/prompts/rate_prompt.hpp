@@ -19,7 +19,8 @@ StorePage ownStorePage(const BuildSettings& settings);
 
 class RatePrompt {
 public:
-    explicit RatePrompt(const MenuNeeds& needs);
+    // `onAnswered` is called after any answer.
+    RatePrompt(const MenuNeeds& needs, Callback onAnswered);
 
     void checkRateUs();
     bool showingRateUs() const { return showing; }
@@ -29,6 +30,7 @@ private:
     void onAnswer(std::optional<RateAnswer> answer);
 
     const MenuNeeds& needs;
+    Callback onAnswered;
     Scope scope;
     bool showing = false;
 };

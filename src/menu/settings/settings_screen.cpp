@@ -150,10 +150,12 @@ void SettingsScreen::removeAds() {
     needs.serviceFlags.androidRestoringPurchases = false;
     toolkit.switchButtons(false);
     events.dispatch(eventTypeMenuMoveOut);
+    // The menu slides back in below while this panel pops up again over its dark overlay.
     handOver([this] {
-        needs.links.addRemoveAdsShop(comeBack()).show({}, scope.guard([this] {
+        needs.links.openStarsShop({.closeCallback = [&events = events, comeBack = comeBack()] {
             events.dispatch(eventTypeMenuMoveIn);
-        }));
+            comeBack();
+        }});
     });
 }
 

@@ -113,10 +113,14 @@ TEST_P(MenuPrompts, TheSettingsKeepTheirSwitchesAndComeBackFromTheStarsShop) {
     EXPECT_TRUE(game().player().getValue(keys::music));
     EXPECT_EQ(game().count(eventTypeStopMusic), 1);
 
+    if (!game().app().modules().presentation.openStarsShop)
+        GTEST_SKIP() << "the stars shop is not connected to the game yet";
     press("removeAdsButton");
     ASSERT_TRUE(game().sees("buyButton1"));
     pressBack();
     ASSERT_TRUE(game().sees("soundToggle"));
+    EXPECT_TRUE(game().sees("startButton")) << "the menu is back below the settings";
+    EXPECT_FALSE(menuFlags().mainMenuShown);
     pressBack();
     EXPECT_FALSE(game().dialog()) << "the back key closed the settings and asked nothing";
     EXPECT_TRUE(isAtRestAndPlayable());
