@@ -57,8 +57,6 @@ void connectShops(MenuLinks& links, Modules& modules) {
     links.addPowerupsScreen = [&modules]() -> PopupScreen& {
         return addPowerupsScreen(modules, {.openedFromMainMenu = true});
     };
-    // Looked up at each opening, so that it does not matter whether the shop or the menu is connected first.
-    links.openStarsShop = [&modules](const PopupOptions& options) { modules.presentation.openStarsShop(options); };
     links.makeUpgradePowerup = [&modules, addShop = links.addPowerupsScreen](const UpgradeWidgetCallbacks& menu) {
         return std::make_unique<UpgradePowerupWidget>(
             modules.presentation.toolkit,

@@ -31,7 +31,8 @@ struct MenuLinks {
     std::function<PopupScreen&()> addPowerupsScreen;
     std::function<PopupScreen&()> addStatsScreen;
     std::function<PopInScreen&(bool instant, Callback regenerateCharacter)> addDailyRewardScreen;
-    OpenStarsShop openStarsShop; // builds the stars shop on the stage and shows it
+    // Builds the stars shop on the stage for the settings' remove-ads row, not yet shown.
+    std::function<PopupScreen&(Callback closeCallback)> addRemoveAdsShop;
 
     std::function<std::unique_ptr<Button>(Callback onPressed)> makeStatisticsButton;
     std::function<std::unique_ptr<GoodNewsButton>(bool handedOver, Callback regenerateCharacter)> makeChallengeReward;

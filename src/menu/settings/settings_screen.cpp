@@ -152,10 +152,9 @@ void SettingsScreen::removeAds() {
     events.dispatch(eventTypeMenuMoveOut);
     // The menu slides back in below while this panel pops up again over its dark overlay.
     handOver([this] {
-        needs.links.openStarsShop({.closeCallback = [&events = events, comeBack = comeBack()] {
+        needs.links.addRemoveAdsShop(comeBack()).show({}, scope.guard([this] {
             events.dispatch(eventTypeMenuMoveIn);
-            comeBack();
-        }});
+        }));
     });
 }
 
