@@ -5,15 +5,13 @@
 #include "core/language/texts.hpp"
 #include "menu/menu_needs.hpp"
 #include "menu/menu_status.hpp"
-#include "menu/prompts/rate_prompt.hpp"
 #include "presentation/screens/pop_in_screen.hpp"
 
 namespace tombrelle {
 
-DailyRewardPrompt::DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, const RatePrompt& ratePrompt,
-                                     Callback regenerateCharacter)
-    : needs(needs), status(status), ratePrompt(ratePrompt), regenerateCharacter(std::move(regenerateCharacter)),
-      flags(needs.menuFlags), events(needs.toolkit.engine.events), scope(needs.toolkit.engine) {
+DailyRewardPrompt::DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, Callback regenerateCharacter)
+    : needs(needs), status(status), regenerateCharacter(std::move(regenerateCharacter)), flags(needs.menuFlags),
+      events(needs.toolkit.engine.events), scope(needs.toolkit.engine) {
     scope.listen(refreshDailyRewardScreen, [this] {
         if (!screen)
             return;
@@ -81,22 +79,12 @@ void DailyRewardPrompt::showDailyRewardScreen() {
 
 void DailyRewardPrompt::open(bool instant) {
     screen = needs.links.addDailyRewardScreen(instant, regenerateCharacter);
-    // The rate alert is answered first; the buttons of the screen below it wait for that.
-    const Callback shown = scope.guard([this] {
-        buttonsAwaitRateAnswer = ratePrompt.showingRateUs();
-        if (!buttonsAwaitRateAnswer)
-            needs.toolkit.switchButtons(true);
-    });
+    const Callback shown = scope.guard([this] { needs.toolkit.switchButtons(true); });
     const Callback hidden = scope.guard([this] { onClosed(); });
     if (instant)
         screen->showInstantly(shown, hidden);
     else
         screen->show(shown, hidden);
-}
-
-void DailyRewardPrompt::onRateAnswered() {
-    if (std::exchange(buttonsAwaitRateAnswer, false))
-        needs.toolkit.switchButtons(true);
 }
 
 void DailyRewardPrompt::onClosed() {

@@ -33,8 +33,7 @@ StorePage ownStorePage(const BuildSettings& settings) {
             .androidPackage = settings.ANDROID_PACKAGE};
 }
 
-RatePrompt::RatePrompt(const MenuNeeds& needs, Callback onAnswered)
-    : needs(needs), onAnswered(std::move(onAnswered)), scope(needs.toolkit.engine) {}
+RatePrompt::RatePrompt(const MenuNeeds& needs) : needs(needs), scope(needs.toolkit.engine) {}
 
 void RatePrompt::checkRateUs() {
     const int completed = needs.player.getValue(keys::lastCompletedChallengeIndex);
@@ -60,7 +59,6 @@ void RatePrompt::onAnswer(std::optional<RateAnswer> answer) {
         needs.player.setValue(keys::appRated, true);
     if (answer == RateAnswer::rateNow)
         needs.dialogs.showRatePopup(ownStorePage(needs.settings));
-    onAnswered();
 }
 
 } // namespace tombrelle

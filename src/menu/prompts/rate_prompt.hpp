@@ -19,8 +19,7 @@ StorePage ownStorePage(const BuildSettings& settings);
 
 class RatePrompt {
 public:
-    // `onAnswered` is called after any answer.
-    RatePrompt(const MenuNeeds& needs, Callback onAnswered);
+    explicit RatePrompt(const MenuNeeds& needs);
 
     void checkRateUs();
     bool showingRateUs() const { return showing; }
@@ -30,7 +29,6 @@ private:
     void onAnswer(std::optional<RateAnswer> answer);
 
     const MenuNeeds& needs;
-    Callback onAnswered;
     Scope scope;
     bool showing = false;
 };

@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
+#include "app/shop_screens.hpp"
 #include "core/events/ad_events.hpp"
 #include "core/events/collection_events.hpp"
 #include "core/events/menu_events.hpp"
@@ -113,10 +114,16 @@ TEST_P(MenuPrompts, TheSettingsKeepTheirSwitchesAndComeBackFromTheStarsShop) {
     EXPECT_TRUE(game().player().getValue(keys::music));
     EXPECT_EQ(game().count(eventTypeStopMusic), 1);
 
-    if (!game().app().modules().presentation.openStarsShop)
-        GTEST_SKIP() << "the stars shop is not connected to the game yet";
+    // Until the stars shop is connected, the power-up shop shows the settings' side of the hand-over.
+    Modules& modules = game().app().modules();
+    const bool hasStarsShop = static_cast<bool>(modules.presentation.openStarsShop);
+    if (!hasStarsShop)
+        modules.presentation.openStarsShop = [&modules](const PopupOptions& shop) {
+            addPowerupsScreen(modules, shop).show();
+        };
     press("removeAdsButton");
-    ASSERT_TRUE(game().sees("buyButton1"));
+    ASSERT_TRUE(game().sees(hasStarsShop ? "buyButton1" : "upgradeButton1"));
+    EXPECT_FALSE(game().sees("soundToggle") || game().sees("startButton"));
     pressBack();
     ASSERT_TRUE(game().sees("soundToggle"));
     EXPECT_TRUE(game().sees("startButton")) << "the menu is back below the settings";
