@@ -1,6 +1,5 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
-#include "app/shop_screens.hpp"
 #include "core/events/ad_events.hpp"
 #include "core/events/collection_events.hpp"
 #include "core/events/menu_events.hpp"
@@ -114,15 +113,8 @@ TEST_P(MenuPrompts, TheSettingsKeepTheirSwitchesAndComeBackFromTheStarsShop) {
     EXPECT_TRUE(game().player().getValue(keys::music));
     EXPECT_EQ(game().count(eventTypeStopMusic), 1);
 
-    // Until the stars shop is connected, the power-up shop shows the settings' side of the hand-over.
-    Modules& modules = game().app().modules();
-    const bool hasStarsShop = static_cast<bool>(modules.presentation.openStarsShop);
-    if (!hasStarsShop)
-        modules.presentation.openStarsShop = [&modules](const PopupOptions& shop) {
-            addPowerupsScreen(modules, shop).show();
-        };
     press("removeAdsButton");
-    ASSERT_TRUE(game().sees(hasStarsShop ? "buyButton1" : "upgradeButton1"));
+    ASSERT_TRUE(game().sees("buyButton1"));
     EXPECT_FALSE(game().sees("soundToggle") || game().sees("startButton"));
     pressBack();
     ASSERT_TRUE(game().sees("soundToggle"));
