@@ -48,7 +48,6 @@ public:
     LocalNotificationsHandler localNotificationsHandler;
     std::optional<Cps> cps;
 
-    // The grant hears a purchase before the analytics do, so that a purchase that is not kept is not reported either.
     StoreWrapper storeWrapper;
     PurchaseGrant purchaseGrant;
     VideoCounters videoCounters;

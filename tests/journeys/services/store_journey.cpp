@@ -144,6 +144,24 @@ TEST_P(StoreJourney, ACrashBetweenTheStoresAnswerAndTheGrantDeliversTheStarsOnce
     EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
 }
 
+// A player short of stars for a draw is offered the shop, and comes back from it to the characters.
+TEST_P(StoreJourney, TheShopLeadsBackToTheScreenThatOfferedIt) {
+    openMenu();
+    press("charactersButton");
+    press("unlockButton");
+    ASSERT_TRUE(game().dialog());
+    game().answer(1);
+    game().wait(2000);
+    ASSERT_TRUE(game().sees("buyButton1"));
+    game().back();
+    game().wait(2000);
+    EXPECT_TRUE(game().sees("unlockButton"));
+    EXPECT_FALSE(game().sees("buyButton1"));
+    game().back();
+    game().wait(2000);
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
 // The simulator's own store takes a few seconds, and asks nothing.
 TEST(SimulatorStore, APurchaseIsAnsweredAfterItsDelay) {
     PlaytestOptions options;

@@ -45,7 +45,7 @@ TEST(PromoList, AnAnswerThatIsNoListLeavesTheListAsItWas) {
 class PromoFolders : public testing::Test {
 protected:
     std::filesystem::path copyOfDefault(const std::string& appId) {
-        const std::filesystem::path folder = caches.path() / appId;
+        std::filesystem::path folder = caches.path() / appId;
         std::filesystem::copy(resourceFolder() / properties::defaultPromoFolder, folder);
         return folder;
     }
