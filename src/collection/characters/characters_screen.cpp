@@ -18,8 +18,8 @@ namespace tombrelle {
 namespace {
 
 constexpr double wheelGrowTime = 500;
-constexpr double headerInset = 120; // from the right edge to the middle of the counter, the title and the button
-constexpr double headerWidth = 226;
+constexpr double headerInset = 130; // from the right edge to the middle of the counter, the title and the button
+constexpr double headerWidth = 206;
 
 PopupStyle styleFor(const PopupOptions& options) {
     using Overlay = PopupStyle::Overlay;
