@@ -8,7 +8,7 @@ namespace tombrelle {
 namespace {
 
 constexpr double titleInset = 60;
-constexpr double roomBesideTitle = 160; // on each side: for the arrow, and for a counter of five digits
+constexpr double roomBesideTitle = 190; // on each side: for the arrow, and for a counter of five digits
 
 // Shares of the screen's height, from its centre.
 constexpr double aboveFirstRow = -0.436;

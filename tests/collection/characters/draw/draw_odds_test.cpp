@@ -38,8 +38,9 @@ struct Range {
 
 std::vector<Range> rangesOf(const std::vector<DrawSector>& sectors) {
     std::vector<Range> ranges;
-    for (const DrawSector& sector : sectors)
-        ranges.push_back({sector.category, sector.winsFrom, sector.winsTo});
+    std::ranges::transform(sectors, std::back_inserter(ranges), [](const DrawSector& sector) {
+        return Range{sector.category, sector.winsFrom, sector.winsTo};
+    });
     return ranges;
 }
 
@@ -49,8 +50,7 @@ MATCHER_P3(IsRange, category, from, to, "") {
 
 std::vector<double> percentagesOf(const std::vector<PieValue>& slices) {
     std::vector<double> percentages;
-    for (const PieValue& slice : slices)
-        percentages.push_back(slice.percentage);
+    std::ranges::transform(slices, std::back_inserter(percentages), &PieValue::percentage);
     return percentages;
 }
 
