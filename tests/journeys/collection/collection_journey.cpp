@@ -7,27 +7,11 @@
 #include "core/properties/economy.hpp"
 #include "harness/menu_journey.hpp"
 #include "playtest/bot.hpp"
-#include "presentation/buttons/back_arrow.hpp"
-#include "presentation/screens/popup_screen.hpp"
-#include "presentation/toolkit.hpp"
 
 namespace tombrelle::test {
 namespace {
 
 constexpr int drawPrice = properties::currencyCharacterUnlockAmount;
-
-// Until the stars shop is connected in this build: a screen with nothing but a way back.
-class BareStarsShop : public PopupScreen {
-public:
-    BareStarsShop(Toolkit& toolkit, PopupOptions options) : PopupScreen(toolkit, std::move(options), {}) {
-        add<BackArrow>(toolkit, [this] { close(); }).moveTo({toolkit.screen.center.x, toolkit.screen.center.y});
-        name = "starsShop";
-    }
-
-private:
-    void moveIn(Callback onEnded) override { scope.after(300, std::move(onEnded)); }
-    void moveOut(Callback onEnded) override { scope.after(300, std::move(onEnded)); }
-};
 
 class Collection : public MenuJourney {
 protected:
@@ -54,16 +38,6 @@ protected:
         game().step();
         game().touch(TouchPhase::ended, from + Point{0, distance});
         game().wait(3000);
-    }
-
-    void connectStarsShopIfNeeded() {
-        OpenStarsShop& openStarsShop = game().app().modules().presentation.openStarsShop;
-        if (openStarsShop)
-            return;
-        Toolkit& toolkit = game().app().modules().presentation.toolkit;
-        openStarsShop = [&toolkit](const PopupOptions& options) {
-            toolkit.engine.stage.add<BareStarsShop>(toolkit, options).show();
-        };
     }
 };
 
@@ -165,7 +139,6 @@ TEST_P(Collection, HandsOverFromTheStatisticsToTheChooserToTheStarsShopAndBack) 
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey);
         openMenu({{"currencyCounter", drawPrice - 1}});
-        connectStarsShopIfNeeded();
         const auto goBack = [this, byBackKey] {
             if (byBackKey)
                 game().back();
@@ -184,6 +157,7 @@ TEST_P(Collection, HandsOverFromTheStatisticsToTheChooserToTheStarsShopAndBack) 
         ASSERT_TRUE(game().dialog());
         game().answer(1);
         game().wait(2000);
+        EXPECT_TRUE(game().sees("buyButton1"));
         EXPECT_FALSE(game().sees("unlockButton"));
 
         goBack();
