@@ -3,37 +3,21 @@
 #include "core/profile/player.hpp"
 #include "core/properties/economy.hpp"
 #include "harness/menu_journey.hpp"
-
-#include <ctime>
+#include "support/time_zone.hpp"
 
 namespace tombrelle::test {
 namespace {
 
-// A player in Berlin, where the clocks go forward in the night to 28 March 2027.
+// A player who lives where the clocks go forward in the night to 28 March.
 class DailyRewardJourney : public MenuJourney {
 protected:
     DailyRewardJourney() {
-        if (const char* const zone = std::getenv("TZ"))
-            zoneBefore = zone;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
         isDailyRewardTaken = false;
         options.now = at(3, 25, 10);
     }
-    ~DailyRewardJourney() override {
-        zoneBefore ? setenv("TZ", zoneBefore->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
 
     static UnixSeconds at(int month, int day, int hour, int minute = 0) {
-        std::tm local{};
-        local.tm_year = 2027 - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_min = minute;
-        local.tm_isdst = -1;
-        return std::mktime(&local);
+        return localMoment(month, day, hour, minute);
     }
 
     UnixSeconds now() { return game().app().modules().core.platform.clock.now(); }
@@ -65,7 +49,7 @@ protected:
         }
     }
 
-    std::optional<std::string> zoneBefore;
+    TimeZone zone{berlin};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, DailyRewardJourney, phones);
