@@ -56,6 +56,7 @@ TEST_F(Ladder, ADynamicTargetIsBeatenAtTheTotalThatTheBarShows) {
     showBar();
     EXPECT_TRUE(showsText("Outdo yourself: score more than 23"));
     EXPECT_TRUE(showsText("0/24"));
+    EXPECT_EQ(player.getValue(keys::currentDynamicChallenge).value().value, 24);
     EXPECT_FALSE(player.getValue(keys::currentDynamicChallenge).value()._valueY);
 
     earn(23);
