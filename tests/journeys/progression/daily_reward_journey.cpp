@@ -77,5 +77,31 @@ TEST_P(DailyRewardJourney, FiveDaysAcrossRestartsThenAMissedDayAndAClockSetBack)
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+TEST_P(DailyRewardJourney, AScreenLeftOpenOverMidnightHandsOverTheNextDay) {
+    options.now = at(3, 25, 23, 59) + 30;
+    openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
+    answerDialogs();
+    if (!menuFlags().dailyRewardScreenShown) {
+        game().suspend();
+        game().resume();
+    }
+    ASSERT_TRUE(game().waitUntil([&] { return menuFlags().dailyRewardScreenShown; }, 5000));
+    const int before = stars();
+    game().wait(3000);
+    EXPECT_EQ(stars(), before + properties::dailyRewardsDaysRewards[0]);
+
+    ASSERT_TRUE(game().waitUntil(
+        [&] {
+            return stars() == before + properties::dailyRewardsDaysRewards[0] + properties::dailyRewardsDaysRewards[1];
+        },
+        60'000));
+    EXPECT_TRUE(menuFlags().dailyRewardScreenShown);
+    game().wait(2000);
+    game().back();
+    game().wait(1000);
+    answerDialogs();
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
 } // namespace
 } // namespace tombrelle::test
