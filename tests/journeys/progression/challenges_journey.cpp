@@ -99,5 +99,26 @@ TEST_P(ChallengeJourney, APaidSkipMovesOnAtOnceAndNoCardFollows) {
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+TEST_P(ChallengeJourney, ACrashBeforeTheStarsOfAChallengeArePaidNeitherLosesNorDoublesThem) {
+    faceChallenge(6, {{"currencyCounter", 500}});
+    playRun(0);
+    playRun(0);
+    Bot bot(game());
+    bot.startRun();
+    bot.miss();
+    ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
+    game().wait(100);
+    ASSERT_TRUE(game().sees("challengeRewardButton"));
+    ASSERT_EQ(stars(), 500);
+
+    game().crashAndRestart();
+    game().wait(startUpTime);
+    EXPECT_EQ(stars(), 500 + properties::currencyChallengeRewardAmount);
+    game().restart();
+    game().wait(startUpTime);
+    EXPECT_EQ(stars(), 500 + properties::currencyChallengeRewardAmount);
+    EXPECT_FALSE(game().sees("challengeRewardButton"));
+}
+
 } // namespace
 } // namespace tombrelle::test

@@ -3,37 +3,21 @@
 #include "core/profile/player.hpp"
 #include "core/properties/economy.hpp"
 #include "harness/menu_journey.hpp"
-
-#include <ctime>
+#include "support/time_zone.hpp"
 
 namespace tombrelle::test {
 namespace {
 
-// A player in Berlin, where the clocks go forward in the night to 28 March 2027.
+// A player who lives where the clocks go forward in the night to 28 March.
 class DailyRewardJourney : public MenuJourney {
 protected:
     DailyRewardJourney() {
-        if (const char* const zone = std::getenv("TZ"))
-            zoneBefore = zone;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
         isDailyRewardTaken = false;
         options.now = at(3, 25, 10);
     }
-    ~DailyRewardJourney() override {
-        zoneBefore ? setenv("TZ", zoneBefore->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
 
     static UnixSeconds at(int month, int day, int hour, int minute = 0) {
-        std::tm local{};
-        local.tm_year = 2027 - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_min = minute;
-        local.tm_isdst = -1;
-        return std::mktime(&local);
+        return localMoment(month, day, hour, minute);
     }
 
     UnixSeconds now() { return game().app().modules().core.platform.clock.now(); }
@@ -65,7 +49,7 @@ protected:
         }
     }
 
-    std::optional<std::string> zoneBefore;
+    TimeZone zone{berlin};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, DailyRewardJourney, phones);
@@ -90,6 +74,32 @@ TEST_P(DailyRewardJourney, FiveDaysAcrossRestartsThenAMissedDayAndAClockSetBack)
     EXPECT_EQ(visitAt(at(4, 1, 10)), rewards[0]) << "a day was missed";
     EXPECT_EQ(visitAt(at(3, 31, 23)), 0) << "the clock set back to the evening before";
     EXPECT_EQ(visitAt(at(4, 2, 9)), rewards[1]);
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+TEST_P(DailyRewardJourney, AScreenLeftOpenOverMidnightHandsOverTheNextDay) {
+    options.now = at(3, 25, 23, 59) + 30;
+    openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
+    answerDialogs();
+    if (!menuFlags().dailyRewardScreenShown) {
+        game().suspend();
+        game().resume();
+    }
+    ASSERT_TRUE(game().waitUntil([&] { return menuFlags().dailyRewardScreenShown; }, 5000));
+    const int before = stars();
+    game().wait(3000);
+    EXPECT_EQ(stars(), before + properties::dailyRewardsDaysRewards[0]);
+
+    ASSERT_TRUE(game().waitUntil(
+        [&] {
+            return stars() == before + properties::dailyRewardsDaysRewards[0] + properties::dailyRewardsDaysRewards[1];
+        },
+        60'000));
+    EXPECT_TRUE(menuFlags().dailyRewardScreenShown);
+    game().wait(2000);
+    game().back();
+    game().wait(1000);
+    answerDialogs();
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 

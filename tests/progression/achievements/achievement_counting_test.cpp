@@ -1,5 +1,7 @@
+#include "core/language/language.hpp"
 #include "progression/achievements/achievement_counting.hpp"
 #include "progression/achievements/achievement_setup.hpp"
+#include "support/folders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,31 @@ TEST(AchievementCounting, TakesAtMostOneStepInEachRunOfOne) {
     EXPECT_EQ(steps.record.currentIncremental, 2);
     EXPECT_EQ(steps.record.currentValue, 0);
     EXPECT_TRUE(steps.record.blockedUntilRunOverEvent);
+}
+
+// An update of the game may change the definitions at their end, or give a position another objective.
+TEST(AchievementSetup, KeepsProgressWhereTheObjectiveStaysAndStartsAfreshWhereItChanged) {
+    const auto definition = [](const std::string& fields) {
+        return fromJson<AchievementDefinition>(Json::parse("{" + fields + "}"));
+    };
+    const Language language(resourceFolder(), Device{});
+    std::vector<AchievementRecord> records{
+        createAchievement(1, definition(threePoints)),
+        createAchievement(2, definition(R"("objective": "run", "valueX": 10, "incremental": "valueX")"))};
+    records[0].currentValue = 2;
+    records[1].currentIncremental = 7;
+
+    const std::vector<AchievementDefinition> update{
+        definition(tenPoints), definition(R"("objective": "currency", "valueX": 10, "incremental": "valueX")"),
+        definition(R"("objective": "screenshotShared", "valueX": 1)")};
+    reconcileAchievements(records, update, language);
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_EQ(records[0].currentValue, 2);
+    EXPECT_EQ(records[0].valueX, 10) << "the rules are taken anew";
+    EXPECT_EQ(records[1].objective, currency);
+    EXPECT_EQ(records[1].currentIncremental, 0);
+    EXPECT_EQ(records[2].typeId, 3);
+    EXPECT_EQ(records[2].currentValue, 0);
 }
 
 } // namespace

@@ -125,7 +125,9 @@ TEST_F(Achievements, AnAchievementDoneAtLaunchGetsNoBannerAndStillReachesTheServ
 TEST_F(Achievements, OneBannerAtATimeAndItsFlagsSayWhetherTheReportIsMade) {
     launch();
     score(15);
-    for (const auto& [sended, requestOnly] : {std::pair{std::optional<std::string>(), true}, {"player", false}}) {
+    for (const std::optional<std::string>& sended :
+         {std::optional<std::string>(), std::optional<std::string>("player")}) {
+        const bool requestOnly = !sended;
         record(warmingUp).popupShown = false;
         int answers = 0;
         const auto ask = [&] {

@@ -1,39 +1,20 @@
 #include "progression/daily_reward/daily_rewards.hpp"
 #include "support/test_toolkit.hpp"
+#include "support/time_zone.hpp"
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace tombrelle::test {
 namespace {
 
-// The player lives in Berlin, where the clocks go forward on 28 March 2027 and back on 31 October.
+// The player lives where the clocks change.
 class DailyCalendarTest : public testing::Test {
 public:
-    DailyCalendarTest() {
-        if (const char* const zone = std::getenv("TZ"))
-            zoneBefore = zone;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    ~DailyCalendarTest() override {
-        zoneBefore ? setenv("TZ", zoneBefore->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
     static UnixSeconds at(int month, int day, int hour, int minute = 0) {
-        std::tm local{};
-        local.tm_year = 2027 - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_min = minute;
-        local.tm_isdst = -1;
-        return std::mktime(&local);
+        return localMoment(month, day, hour, minute);
     }
 
-    std::optional<std::string> zoneBefore;
+    TimeZone zone{berlin};
     TestToolkit game;
 };
 

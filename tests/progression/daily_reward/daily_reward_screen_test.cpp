@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
-
 namespace tombrelle::test {
 namespace {
 
@@ -119,8 +117,8 @@ TEST_F(DailyRewardScreenTest, AsksForTheNextDayOnceTheDateHasChanged) {
         sent.clear();
         open(false);
         EXPECT_EQ(sent["refreshDailyRewardScreen"], 0);
-        for (const UnixSeconds now : times | std::views::drop(1)) {
-            clock.seconds = now;
+        for (std::size_t tick = 1; tick < times.size(); ++tick) {
+            clock.seconds = times[tick];
             wait(1000);
         }
         EXPECT_EQ(sent["refreshDailyRewardScreen"], times.back() >= midnight && times.front() < midnight ? 1 : 0);
