@@ -235,6 +235,8 @@ TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {
         run("UPDATE icebox SET header = json_set(header, '$.cs', upper(header ->> 'cs'))"),
         run("UPDATE icebox SET header = json_remove(header, '$.cs')"),
         run("UPDATE icebox SET header = 'not JSON'"),
+        run("UPDATE icebox SET header = json_set(header, '$.cs', 5, '$.created', 'long ago')"),
+        run("UPDATE icebox SET header = '[1]', value = 7"),
         run("UPDATE icebox SET header = NULL, value = NULL"),
         run("DROP TABLE icebox"),
         [this] { folder.write(mainFile, "no database"); },
