@@ -62,6 +62,10 @@ void connectShops(MenuLinks& links, Modules& modules) {
             modules.presentation.toolkit,
             UpgradePowerupWidget::Callbacks{menu.showCallback, menu.removeButtonFnc, [addShop] { addShop().show(); }});
     };
+    links.addRemoveAdsShop = [&modules](Callback closeCallback) -> PopupScreen& {
+        return addStarsShop(modules,
+                            {.popup = {.closeCallback = std::move(closeCallback)}, .purchasesInfoAnimation = true});
+    };
 }
 
 void connectServices(MenuLinks& links, Modules& modules) {

@@ -1,6 +1,7 @@
 #include "app/service_modules.hpp"
 
 #include "app/core_modules.hpp"
+#include "app/presentation_modules.hpp"
 #include "core/log.hpp"
 #include "core/properties/ladder.hpp"
 #include "services/ads/network_ads.hpp"
@@ -8,6 +9,7 @@
 #include "services/publisher/absent_bridge.hpp"
 #include "services/simulator/ads_simulator.hpp"
 #include "services/simulator/moxbury_simulator.hpp"
+#include "services/simulator/store_simulator.hpp"
 
 namespace tombrelle {
 
@@ -33,16 +35,28 @@ std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core) {
     return std::make_unique<AbsentBridge>();
 }
 
+std::unique_ptr<Store> makeSimulatedStore(CoreModules& core) {
+    if (!core.platform.device.isSimulator)
+        return nullptr;
+    return std::make_unique<StoreSimulator>(core.engine, iapTable(core.settings, core.characters),
+                                            core.engine.random.split());
+}
+
 } // namespace
 
-ServiceModules::ServiceModules(CoreModules& core, Toolkit& toolkit)
-    : core(core), toolkit(toolkit), ownAds(makeAds(core, toolkit)), ownBridge(replaceMissingBridge(core)), ads(*ownAds),
+ServiceModules::ServiceModules(CoreModules& core, PresentationModules& presentation)
+    : core(core), toolkit(presentation.toolkit), ownAds(makeAds(core, toolkit)), ownBridge(replaceMissingBridge(core)),
+      ownStore(makeSimulatedStore(core)), ads(*ownAds),
       varnel(ownBridge ? *ownBridge : *core.platform.outside.publisherBridge),
       gameNetworkHandler({core.engine, core.platform.outside.gameNetwork, core.platform.device, core.platform.clock,
                           core.settings, core.player}),
       localNotificationsHandler({core.engine, core.platform.outside.notifications, core.platform.device,
                                  core.platform.clock, core.player, core.language}),
-      scope(core.engine) {}
+      storeWrapper({core.engine, ownStore ? ownStore.get() : core.platform.outside.store, core.platform.device,
+                    core.platform.dialogs, presentation.alerts, iapTable(core.settings, core.characters)}),
+      purchaseGrant(core.engine, core.player, core.bannerRoom, presentation.alerts, core.language),
+      videoCounters(core.engine, core.player, core.platform.clock),
+      iap(storeWrapper, core.serviceFlags, core.platform.dialogs, presentation.alerts), scope(core.engine) {}
 
 void ServiceModules::startBehindSplash() {
     const Player& player = core.player;

@@ -7,21 +7,26 @@
 #include "services/cross_promo/cps.hpp"
 #include "services/cross_promo/cross_promo.hpp"
 #include "services/game_network/game_network_handler.hpp"
+#include "services/purchases/iap.hpp"
+#include "services/purchases/purchase_grant.hpp"
+#include "services/purchases/video_counters.hpp"
 #include "services/reminder/local_notifications_handler.hpp"
 
 namespace tombrelle {
 
 class Button;
 struct CoreModules;
+struct PresentationModules;
 
 class ServiceModules {
     CoreModules& core;
     Toolkit& toolkit;
     const std::unique_ptr<Ads> ownAds;
     const std::unique_ptr<PublisherBridge> ownBridge; // where the platform has none
+    const std::unique_ptr<Store> ownStore;            // the simulator's
 
 public:
-    ServiceModules(CoreModules& core, Toolkit& toolkit);
+    ServiceModules(CoreModules& core, PresentationModules& presentation);
 
     void startBehindSplash();
 
@@ -42,6 +47,11 @@ public:
     GameNetworkHandler gameNetworkHandler;
     LocalNotificationsHandler localNotificationsHandler;
     std::optional<Cps> cps;
+
+    StoreWrapper storeWrapper;
+    PurchaseGrant purchaseGrant;
+    VideoCounters videoCounters;
+    Iap iap;
 
 private:
     void startPublisherAd();

@@ -1,12 +1,13 @@
 // Puts one of the two shops on the stage, not yet shown.
 #pragma once
 
-#include "presentation/screens/popup_screen.hpp"
+#include "services/shop/stars_iap_screen.hpp"
 
 namespace tombrelle {
 
 struct Modules;
 
 PopupScreen& addPowerupsScreen(Modules& modules, PopupOptions options);
+PopupScreen& addStarsShop(Modules& modules, StarsShopOptions options);
 
 } // namespace tombrelle

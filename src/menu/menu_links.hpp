@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/loop/callback.hpp"
+#include "presentation/stars/currency_widget.hpp"
 
 #include <memory>
 
@@ -29,8 +30,9 @@ struct MenuLinks {
     std::function<PopupScreen&()> addCharactersScreen;
     std::function<PopupScreen&()> addPowerupsScreen;
     std::function<PopupScreen&()> addStatsScreen;
-    std::function<PopupScreen&(Callback closeCallback)> addRemoveAdsShop;
     std::function<PopInScreen&(bool instant, Callback regenerateCharacter)> addDailyRewardScreen;
+    // Builds the stars shop on the stage for the settings' remove-ads row, not yet shown.
+    std::function<PopupScreen&(Callback closeCallback)> addRemoveAdsShop;
 
     std::function<std::unique_ptr<Button>(Callback onPressed)> makeStatisticsButton;
     std::function<std::unique_ptr<GoodNewsButton>(bool handedOver, Callback regenerateCharacter)> makeChallengeReward;

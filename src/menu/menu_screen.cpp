@@ -7,6 +7,7 @@
 #include "core/events/run_events.hpp"
 #include "core/events/sound_events.hpp"
 #include "core/events/stars_events.hpp"
+#include "gameplay/board/next_start.hpp"
 #include "menu/menu_bookkeeping.hpp"
 #include "menu/test_console_square.hpp"
 #include "presentation/motion/moves.hpp"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double slideInTime = 250;
 constexpr double startButtonTime = 300;
+constexpr double startButtonDelayAfterRun = 200;
+
+static_assert(std::max(slideInTime, startButtonDelayAfterRun + startButtonTime) >= menuMoveInAfterRun,
+              "the board counts on this much time between a run's end and the next start");
 
 MenuNeeds withCharacterSelected(MenuNeeds needs) {
     selectChosenCharacter(needs.player, needs.selection);
@@ -134,7 +139,7 @@ void MenuScreen::slideIn(bool afterRun, Callback onEnded) {
     parts.start.alpha = 1;
     move.transition(parts.start, {.scale = 1,
                                   .time = startButtonTime,
-                                  .delay = afterRun ? 200.0 : 0.0,
+                                  .delay = afterRun ? startButtonDelayAfterRun : 0.0,
                                   .ease = Ease::outBack,
                                   .onComplete = arrived});
     for (const Handle<GoodNewsButton>& widget : widgets) {

@@ -15,6 +15,7 @@ class GameNetwork;
 class Http;
 class Notifications;
 class PublisherBridge;
+class Store;
 
 // A pointer is null on a device that has no such service.
 struct OutsideServices {
@@ -24,6 +25,7 @@ struct OutsideServices {
     Notifications& notifications;
     AdNetwork* adNetwork = nullptr;
     PublisherBridge* publisherBridge = nullptr;
+    Store* store = nullptr;
 };
 
 struct Platform {

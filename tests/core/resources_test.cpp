@@ -79,8 +79,21 @@ TEST_F(Resources, AFaultyFileIsNamedWithItsFault) {
         EXPECT_THAT([&] { loadCharacters(fault.first); },
                     ThrowsMessage<ResourceError>(AllOf(HasSubstr("characters.json"), HasSubstr(fault.second))));
 
-    write("powerupDefinition/powerups.json", R"([{"id": 1, "iconName": "x", "values": [1, 2], "pricesList": [5]}])");
-    EXPECT_THAT([&] { Powerups::load(folder.path()); }, ThrowsMessage<ResourceError>(HasSubstr("as many prices")));
+    struct BoosterFault {
+        std::string values;
+        std::string prices;
+        std::string fault;
+    };
+    for (const BoosterFault& booster :
+         std::vector<BoosterFault>{{"[1, 2, 3, 4]", "[5, 6, 7, 8]", "five levels"},
+                                   {"[1, 2, 3, 4, 5]", "[5, 6, 7, 8]", "as many prices"},
+                                   {"[1, 2, 3, 4, 5]", "[5, 6, 0, 8, 9]", "not above 0"},
+                                   {"[1, 2, 3.5, 4, 5]", "[5, 6, 7, 8, 9]", "not whole"}}) {
+        write("powerupDefinition/powerups.json", R"([{"id": 1, "iconName": "x", "values": )" + booster.values +
+                                                     R"(, "pricesList": )" + booster.prices + "}]");
+        EXPECT_THAT([&] { Powerups::load(folder.path()); }, ThrowsMessage<ResourceError>(HasSubstr(booster.fault)))
+            << booster.fault;
+    }
 }
 
 TEST_F(Resources, ThePreferenceChoosesTheLanguage) {

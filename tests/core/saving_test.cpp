@@ -114,6 +114,14 @@ protected:
         return cells;
     }
 
+    // The stars of a file whose signature holds, checked by other code than the game's; -1 when it does not hold.
+    int signedStarsIn(const char* file) const {
+        const auto cells = query(file, "SELECT value, header ->> 'cs' FROM icebox");
+        if (cells.size() != 2 || cells[1] != hmacSha512(cells[0], signingText))
+            return -1;
+        return json::parse(cells[0])["options"]["currencyCounter"];
+    }
+
     json savedIn(const char* file) const {
         return json::parse(query(file, "SELECT value FROM icebox").at(0))["options"];
     }
@@ -227,6 +235,8 @@ TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {
         run("UPDATE icebox SET header = json_set(header, '$.cs', upper(header ->> 'cs'))"),
         run("UPDATE icebox SET header = json_remove(header, '$.cs')"),
         run("UPDATE icebox SET header = 'not JSON'"),
+        run("UPDATE icebox SET header = json_set(header, '$.cs', 5, '$.created', 'long ago')"),
+        run("UPDATE icebox SET header = '[1]', value = 7"),
         run("UPDATE icebox SET header = NULL, value = NULL"),
         run("DROP TABLE icebox"),
         [this] { folder.write(mainFile, "no database"); },
@@ -296,6 +306,10 @@ TEST_F(Saving, WhicheverCallOfAFlushFailsTheAnswerTellsWhatTheNextLaunchFinds) {
         const bool saved = storeStars(old + 1);
         failures += !saved;
 
+        // Neither file is ever left half written: each holds the old profile or the new.
+        for (const char* file : {mainFile, backupFile})
+            EXPECT_THAT(signedStarsIn(file), testing::AnyOf(old, old + 1)) << file;
+
         disk.failingCall = -1;
         launch();
         EXPECT_EQ(stars(), saved ? old + 1 : old);
@@ -350,6 +364,8 @@ TEST_F(Saving, AProcessKilledWhileItFlushesLeavesTheOldProfileOrTheNew) {
             ++confirmed;
         ::close(channel[0]);
 
+        for (const char* file : {mainFile, backupFile})
+            ASSERT_THAT(signedStarsIn(file), testing::AnyOf(confirmed, confirmed + 1)) << file;
         launch();
         ASSERT_THAT(stars(), testing::AnyOf(confirmed, confirmed + 1));
     }

@@ -1,5 +1,6 @@
 #include "bake/bitmap.hpp"
 #include "bake/files.hpp"
+#include "core/definitions/powerup_id.hpp"
 #include "support/folders.hpp"
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <regex>
@@ -72,6 +74,47 @@ TEST(BakedPictures, IncludeEveryOneThatTheCodeOrAnEmitterNames) {
             continue;
         for (std::sregex_iterator match(text.begin(), text.end(), wholeName), end; match != end; ++match)
             EXPECT_TRUE(known.contains((*match)[1])) << file << " names " << (*match)[1];
+    }
+}
+
+std::set<std::string> framesOfTheSearchedSheets() {
+    std::set<std::string> frames;
+    for (const char* sheet : {"static0", "static1", "gameplay0"}) {
+        const json table = readJson(resourceFolder() / fmt::format("imagesheets/imagesheet_{}.json", sheet));
+        for (const auto& frame : table.at("frameInfo").items())
+            frames.insert(frame.key());
+    }
+    return frames;
+}
+
+// What a character definition names: the pictures of its layers and the emitters of its particles.
+std::vector<fs::path> filesNamedBy(const json& character) {
+    std::vector<fs::path> files;
+    for (const json& layer : character.at("images"))
+        files.push_back(fs::path("graphics/characters") / (layer.is_string() ? layer : layer.at("image")));
+    for (const char* emitters : {"passiveParticles", "jumpParticles"})
+        for (const json& emitter : character.value(emitters, json::object()))
+            files.push_back(fs::path("graphics/particleDefinitions") / emitter.at("emitterPath"));
+    return files;
+}
+
+TEST(BakedPictures, IncludeEveryOneThatTheDataNames) {
+    const json characters = readJson(resourceFolder() / "pl/varnel/vq/config/charactersDefinition/characters.json");
+    ASSERT_FALSE(characters.empty());
+    for (const json& character : characters)
+        for (const fs::path& file : filesNamedBy(character))
+            EXPECT_TRUE(fs::exists(resourceFolder() / file)) << character.at("name") << " names " << file;
+
+    // The shop shows a power-up's icon for its level, and a pickup shows its own.
+    const std::set<std::string> frames = framesOfTheSearchedSheets();
+    const json powerups = readJson(resourceFolder() / "pl/varnel/vq/config/powerupDefinition/powerups.json");
+    for (const json& powerup : powerups) {
+        const std::string icon = powerup.at("iconName");
+        for (std::size_t level = 1; level <= powerup.at("values").size(); ++level)
+            EXPECT_TRUE(frames.contains(fmt::format("{}{}.png", icon, level))) << icon << level;
+        if (std::ranges::count(pickupPowerups, PowerupId{powerup.at("id").get<int>()}) > 0) {
+            EXPECT_TRUE(frames.contains(fmt::format("gameplay-{}.png", icon))) << icon;
+        }
     }
 }
 

@@ -5,7 +5,11 @@
 namespace tombrelle::test {
 
 std::shared_ptr<Sound> RecordingAudioDevice::loadSound(const std::filesystem::path& file) {
-    return exists(file) ? std::make_shared<Sound>(file.stem(), durationOf(file.stem())) : nullptr;
+    if (!exists(file)) {
+        missing.push_back(file);
+        return nullptr;
+    }
+    return std::make_shared<Sound>(file.stem(), durationOf(file.stem()));
 }
 
 void RecordingAudioDevice::start(int voice, const std::shared_ptr<Sound>& sound, const Playback& playback) {

@@ -28,6 +28,8 @@ public:
 
     std::function<double(const std::string& name)> durationOf = [](const std::string&) { return 1000; };
     std::vector<Start> starts;
+    // Files asked for that do not exist.
+    std::vector<std::filesystem::path> missing;
     std::array<double, audioChannelCount + 1> gains{};
     int frame = 0;
 };

@@ -1,6 +1,7 @@
 // Runs of the real game, played by the bot: what the model players score, how the camera frames them, and what a
 // frame costs. The aims for a frame: 0.15 ms of our own time at the median and 2 ms at the 99.9th percentile, 16 draw
-// calls, and no allocation in a quiet frame: one in which no event is sent and no ring reaches the core.
+// calls, and no allocation in a quiet frame: one in which no event is sent, no sound starts, no outside service is
+// called and no ring reaches the core. Frames in which only a sound starts are counted apart as well.
 
 #include "bench/frame_meter.hpp"
 #include "core/events/board_events.hpp"
@@ -74,6 +75,8 @@ BENCHMARK_CAPTURE(framing, ipad, "ipad")->Iterations(40)->Unit(benchmark::kMilli
 void runFrames(benchmark::State& state) {
     FrameMeter meter;
     std::vector<std::size_t> drawCalls;
+    int eventlessFrames = 0;
+    int eventlessFramesThatAllocate = 0;
     int quietFrames = 0;
     int quietFramesThatAllocate = 0;
     std::uint64_t seed = 0;
@@ -92,13 +95,17 @@ void runFrames(benchmark::State& state) {
             const bool taps = bot.wantsToTap();
             std::size_t batches = 0;
             const int innerRing = rings.getInnerRing().ringNumber;
+            const std::size_t logged = game.log.entries().size(); // the sounds and the outside calls
             quiet = true;
             const std::int64_t allocations = meter.measure([&] {
                 taps ? game.tap() : game.step();
                 batches = game.engine().draw().batches.size();
             });
             drawCalls.push_back(batches);
-            quiet = quiet && rings.getInnerRing().ringNumber == innerRing;
+            const bool eventless = quiet && rings.getInnerRing().ringNumber == innerRing;
+            eventlessFrames += eventless;
+            eventlessFramesThatAllocate += eventless && allocations > 0;
+            quiet = eventless && game.log.entries().size() == logged;
             quietFrames += quiet;
             quietFramesThatAllocate += quiet && allocations > 0;
         }
@@ -108,6 +115,8 @@ void runFrames(benchmark::State& state) {
     state.counters["p999_ms"] = meter.percentile(0.999);
     state.counters["median_draw_calls"] = percentile(drawCalls, 0.5);
     state.counters["most_draw_calls"] = percentile(drawCalls, 1);
+    state.counters["eventless_frames"] = eventlessFrames;
+    state.counters["eventless_frames_that_allocate"] = eventlessFramesThatAllocate;
     state.counters["quiet_frames"] = quietFrames;
     state.counters["quiet_frames_that_allocate"] = quietFramesThatAllocate;
 }

@@ -18,8 +18,9 @@ namespace tombrelle {
 namespace {
 
 constexpr double wheelGrowTime = 500;
-constexpr double headerInset = 120; // from the right edge to the middle of the counter, the title and the button
-constexpr double headerWidth = 226;
+constexpr double headerInset = 130; // from the right edge to the middle of the counter, the title and the button
+constexpr double headerWidth = 206;
+constexpr double titleSize = 62; // at most: an accent has to clear the counter, and the letters the button
 
 PopupStyle styleFor(const PopupOptions& options) {
     using Overlay = PopupStyle::Overlay;
@@ -31,7 +32,8 @@ PopupStyle styleFor(const PopupOptions& options) {
 CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const PopupOptions& options)
     : PopupScreen(needs.toolkit, options, styleFor(options)), needs(needs),
       counter(toolkit.addText(*this, std::string(), {.fontSize = 30})),
-      title(toolkit.addText(*this, texts::menuCharactersScreenArrowsText, {.maxWidth = headerWidth})),
+      title(toolkit.addText(*this, texts::menuCharactersScreenArrowsText,
+                            {.fontSize = titleSize, .maxWidth = headerWidth})),
       wheel(add<CharacterWheel>(toolkit, needs.player, wheelHooks())),
       backArrow(add<BackArrow>(toolkit, [this] { close(); })) {
     name = "charactersScreen";
@@ -82,8 +84,8 @@ void CharactersScreen::arrangeHeader() {
     };
     header.slide(backArrow, {.from = backArrow.outPosition, .rest = backArrow.inPosition}, {});
     header.slide(counter, fromTheRight(35), {.in = 0, .out = 4});
-    header.slide(title, fromTheRight(85), {.in = 2, .out = 2});
-    header.slide(*unlockButton, fromTheRight(155), {.in = 4, .out = 0});
+    header.slide(title, fromTheRight(87), {.in = 2, .out = 2});
+    header.slide(*unlockButton, fromTheRight(158), {.in = 4, .out = 0});
 }
 
 void CharactersScreen::moveIn(Callback onEnded) {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int radius = 80;
 constexpr Size holeSize{100, 100};
+
+// "100%" at full size would touch the ring.
+constexpr double threeDigitScale = 0.84;
 constexpr double fillTime = properties::statsScreenPieChartCountUpTime;
 
 // The last slice covers the others until the sweep has ended.
@@ -39,6 +42,8 @@ PieButton::PieButton(Toolkit& toolkit, RecolorList& colors, const PieButtonOptio
 
     if (options.disabled)
         chart.alpha = counter.alpha = disabledAlpha;
+    if (percent >= 100)
+        counter.setScale(threeDigitScale);
     counter.setText({.value = static_cast<double>(percent), .isTargetValue = true, .duration = fillTime});
     animateFillUp();
 }

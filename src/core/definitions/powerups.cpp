@@ -5,12 +5,18 @@
 #include "engine/json_file.hpp"
 
 namespace tombrelle {
+namespace {
+
+// The shop shows five steps for each power-up.
+constexpr std::size_t levelsOfEachPowerup = 5;
+
+} // namespace
 
 void mapFields(FieldReader& field, PowerupDefinition& powerup) {
     field.required("id", powerup.id).required("iconName", powerup.iconName);
     field.required("values", powerup.values).required("pricesList", powerup.pricesList);
 
-    require(!powerup.values.empty(), "has no levels");
+    require(powerup.values.size() == levelsOfEachPowerup, "has not five levels");
     require(powerup.pricesList.size() == powerup.values.size(), "has not as many prices as values");
     require(std::ranges::min(powerup.pricesList) > 0, "has a price that is not above 0");
     require(std::ranges::min(powerup.values) > 0, "has a value that is not above 0");

@@ -81,7 +81,6 @@ struct WidgetReference {
     DisplayObject* ref = nullptr;
 };
 inline constexpr Event<WidgetReference> eventTypeReloadFreeGiftRef{"eventTypeReloadFreeGiftRef"};
-inline constexpr Event<WidgetReference> eventTypeRemoveRefFromButtons{"eventTypeRemoveRefFromButtons"};
 
 inline constexpr Event<> eventTypeVideoRewardButtonRemoved{"eventTypeVideoRewardButtonRemoved"};
 inline constexpr Event<> characterBoughtNotEnoughCurrency{"characterBoughtNotEnoughCurrency"};

@@ -107,8 +107,16 @@ static_assert(boosterPowerupFirstStepTimer > heroJumpTime + frameTime, "the hero
 static_assert(boosterPowerupHeroJumpDelay + heroJumpTime >= boosterPowerupStepDelay);
 static_assert(boosterPowerupFirstStepTimer + boosterPowerupHeroJumpDelay >=
               2 * boosterPowerupStepDelay + boosterPowerupStepTimer + frameTime);
-static_assert((minimumRingsOutsideHeroAmount - 1) * (boosterPowerupHeroJumpDelay + heroJumpTime) >=
-                  maximumRingsAmount * boosterPowerupStepDelay / 2 + boosterPowerupStepTimer + frameTime,
+
+// A ring built during the booster lies at least `minimumRingsOutsideHeroAmount` jumps ahead of the hero. It starts
+// turning two step delays after it is built at the latest; one built with the landing on the pickup waits for every
+// ring already on the way, at most one for each ring of the field.
+static_assert(2 * boosterPowerupStepDelay + boosterPowerupStepTimer + frameTime <=
+                  minimumRingsOutsideHeroAmount * (boosterPowerupHeroJumpDelay + heroJumpTime),
               "a ring built during the booster is in place before the hero arrives");
+static_assert((maximumRingsAmount + 1) * boosterPowerupStepDelay + boosterPowerupStepTimer + frameTime <=
+                  boosterPowerupFirstStepTimer + minimumRingsOutsideHeroAmount * boosterPowerupHeroJumpDelay +
+                      (minimumRingsOutsideHeroAmount - 1) * heroJumpTime,
+              "a ring built with the pickup is in place before the hero arrives");
 
 } // namespace tombrelle::properties

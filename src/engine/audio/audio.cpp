@@ -10,9 +10,9 @@ namespace tombrelle {
 
 Audio::Audio(AudioDevice& device, std::filesystem::path resourceFolder)
     : device(device), resourceFolder(std::move(resourceFolder)) {
-    // Room for every channel to end in one frame, so that the end of a sound costs no allocation.
+    // Each channel has one completion at a time.
     completions.reserve(audioChannelCount);
-    reporting.reserve(audioChannelCount);
+    dueCompletions.reserve(audioChannelCount);
 }
 
 std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
@@ -122,12 +122,11 @@ void Audio::step() {
         advanceFade(channel);
         advance(channel);
     }
-    // What these callbacks stop reports in the next frame, so that no chain of them can spin within one. The two lists
-    // swap places, and both keep their room.
-    std::swap(completions, reporting);
-    for (const Callback& completion : reporting)
+    // What these callbacks stop reports in the next frame, so that no chain of them can spin within one.
+    dueCompletions.swap(completions);
+    for (const Callback& completion : dueCompletions)
         completion();
-    reporting.clear();
+    dueCompletions.clear();
 }
 
 void Audio::commit() {

@@ -93,8 +93,8 @@ private:
     AudioDevice& device;
     std::filesystem::path resourceFolder;
     std::array<Channel, audioChannelCount> channels;
-    std::vector<Callback> completions; // reported early in the next frame
-    std::vector<Callback> reporting;   // while they are reported
+    std::vector<Callback> completions;
+    std::vector<Callback> dueCompletions; // kept, so that a frame in which a sound ends need not allocate
     int reserved = 0;
     bool paused = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/profile/player.hpp"
 #include "gameplay/pickups/star_shards.hpp"
+#include "presentation/motion/loops.hpp"
 #include "presentation/toolkit.hpp"
 
 namespace tombrelle {
@@ -20,7 +21,7 @@ Collectible::Collectible(Toolkit& toolkit, Player& player, StarKind kind)
       itemIcon(toolkit.addImage(*this, "star.png")) {
     // Black multiplies just as it covers, so the shadow keeps normal blending and is drawn in one go with the star.
     if (kind == StarKind::starfest)
-        starfestPulse(true);
+        starfestPulse();
 }
 
 Collectible::Collectible(Toolkit& toolkit, Player& player, const PowerupDefinition& powerup)
@@ -29,7 +30,7 @@ Collectible::Collectible(Toolkit& toolkit, Player& player, const PowerupDefiniti
       itemIcon(toolkit.addImage(*this, "gameplay-" + powerup.iconName + ".png", {.scale = powerupIconScale})) {
     shadow->blendMode = BlendMode::multiply;
     shadow->alpha = 0;
-    idlePulse(false);
+    idlePulse();
 }
 
 void Collectible::collect() {
@@ -60,18 +61,16 @@ void Collectible::finalize() {
     effect.remove();
 }
 
-// Both pulses chain callbacks small enough to need no memory, since they beat all through a run.
-void Collectible::idlePulse(bool swelling) {
+// Both pulses beat all through a run, so each is one endless motion rather than a new one at every turn.
+void Collectible::idlePulse() {
     constexpr double time = 125;
-    const double rest = swelling ? 250 : 0;
-    const auto turn = [this, swelling] { idlePulse(!swelling); };
-    pulsing.transition(*shadow, {.alpha = swelling ? 0.1 : 0.2, .time = time, .delay = rest});
-    pulsing.transition(*this, {.scale = swelling ? 1 : 0.7, .time = time, .delay = rest, .onComplete = turn});
+    constexpr double rest = 250;
+    alternate(pulsing, *shadow, {.alpha = 0.2, .time = time}, {.alpha = 0.1, .time = time, .delay = rest});
+    alternate(pulsing, *this, {.scale = 0.7, .time = time}, {.scale = 1, .time = time, .delay = rest});
 }
 
-void Collectible::starfestPulse(bool swelling) {
-    const auto turn = [this, swelling] { starfestPulse(!swelling); };
-    pulsing.transition(*this, {.scale = swelling ? 1.5 : 1, .time = 250, .onComplete = turn});
+void Collectible::starfestPulse() {
+    pulse(pulsing, *this, {.to = 1.5, .back = 1, .time = 250});
 }
 
 void Collectible::shatter() {

@@ -38,8 +38,8 @@ protected:
     void finalize() override;
 
 private:
-    void idlePulse(bool swelling);
-    void starfestPulse(bool swelling);
+    void idlePulse();
+    void starfestPulse();
     void shatter();
     void powerupAnimation();
 

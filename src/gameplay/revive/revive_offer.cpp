@@ -33,8 +33,8 @@ void ReviveOffer::growIn() {
     button.deactivate();
     toolkit.switchButtons(false);
     moveTogether(scope,
-                 {{button, {.scale = smallButtonScale, .time = time, .delay = 800, .ease = Ease::outCirc}},
-                  {title, {.scale = 1, .time = time, .delay = 1000, .ease = Ease::outCirc}}},
+                 {{button, {.scale = smallButtonScale, .time = time, .delay = buttonDelay, .ease = Ease::outCirc}},
+                  {title, {.scale = 1, .time = time, .delay = titleDelay, .ease = Ease::outCirc}}},
                  [this] { startCountdown(); });
     events.dispatch(eventTypeSoundDuringRevive, {.pitch = 1});
 }

@@ -1,6 +1,7 @@
 // The offer on the screen: it grows in, counts down to a heartbeat, shrinks away and removes itself.
 #pragma once
 
+#include "core/properties/revive.hpp"
 #include "engine/display/actor.hpp"
 #include "gameplay/revive/revive_rule.hpp"
 
@@ -20,6 +21,13 @@ public:
     };
 
     ReviveOffer(Toolkit& toolkit, RevivePayment payment, Callbacks callbacks);
+
+    static constexpr double buttonDelay = 800;
+    static constexpr double titleDelay = 1000;
+
+    // From its appearance to the soonest moment at which a revive taken at once can start the run again.
+    static constexpr double soonestRevive =
+        std::max(buttonDelay, titleDelay) + properties::reviveScreenShowTime + properties::reviveScreenTransTime;
 
 private:
     void growIn();

@@ -1,6 +1,7 @@
 #include "gameplay/rings/ring_pace.hpp"
 
 #include "core/properties/gameplay.hpp"
+#include "gameplay/board/next_start.hpp"
 #include "gameplay/rings/ring_geometry.hpp"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ static_assert(boosterPowerupFirstStepTimer + boosterPowerupHeroJumpDelay + 3 * f
                   shrinkTime * fastForwardFactor(1) / ((1 - shrinkMinimalValue) * ringDistancePowerBase),
               "a booster taken on the inner ring leaves it in time");
 
-// The menu needs half a second to move in. By then the two or three rings that rush after a game over are gone.
-constexpr double rushTime = boardGameOverFallTime + 500 - gameOverFastForwardDelay - 4 * frameTime;
+// The two or three rings that rush after a game over are gone before the next start can come.
+constexpr double rushTime = soonestNextStart - gameOverFastForwardDelay - 4 * frameTime;
 constexpr double slowestRing = timeToCore(1, shrinkStartValue);
 static_assert(finalizeBoardInnerRingMinimalNumber <= 1 && fastForwardDuringGameOverCloserStartRingNumber <= 2);
 static_assert(3 * slowestRing * gameOverCloserFastForwardTimeReduction <= rushTime);

@@ -6,8 +6,10 @@ HostServices::HostServices(const StandInContext& context, EventLoop& game, Syste
     : http(context.overlay, context.log), gameNetwork(context),
       analytics(context.folders.caches / "analytics.jsonl", clock, context.log), notifications(context, game) {
     const Device& device = context.device;
-    if (device.system != OperatingSystem::desktop)
+    if (device.system != OperatingSystem::desktop) {
         adNetwork.emplace(context);
+        store.emplace(context);
+    }
     if (!device.isSimulator && device.targetStore != TargetStore::amazon)
         publisher.emplace(context, game.events, system);
 }
@@ -18,7 +20,8 @@ OutsideServices HostServices::forTheGame() {
             .analytics = analytics,
             .notifications = notifications,
             .adNetwork = adNetwork ? &*adNetwork : nullptr,
-            .publisherBridge = publisher ? &*publisher : nullptr};
+            .publisherBridge = publisher ? &*publisher : nullptr,
+            .store = store ? &*store : nullptr};
 }
 
 } // namespace tombrelle

@@ -7,6 +7,7 @@
 #include "host/services/local_game_network.hpp"
 #include "host/services/notifications_stand_in.hpp"
 #include "host/services/publisher_stand_in.hpp"
+#include "host/services/store_stand_in.hpp"
 #include "platform/platform.hpp"
 
 namespace tombrelle {
@@ -22,6 +23,7 @@ struct HostServices {
     NotificationsStandIn notifications;
     std::optional<AdNetworkStandIn> adNetwork;
     std::optional<PublisherStandIn> publisher;
+    std::optional<StoreStandIn> store;
 };
 
 } // namespace tombrelle

@@ -68,8 +68,8 @@ void FreeGiftButton::becomeReady() {
         timers.after(150, [this] { becomeReady(); });
         return;
     }
-    if (parent())
-        events.dispatch(eventTypeRemoveRefFromButtons, {.ref = this});
+    // The widget turns into the ready button itself, so the menu has no old reference to drop, only the slot to
+    // claim.
     events.dispatch(eventTypeReloadFreeGiftRef, {.ref = this});
     state = State::ready;
     activate();

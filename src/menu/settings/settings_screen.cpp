@@ -150,6 +150,7 @@ void SettingsScreen::removeAds() {
     needs.serviceFlags.androidRestoringPurchases = false;
     toolkit.switchButtons(false);
     events.dispatch(eventTypeMenuMoveOut);
+    // The menu slides back in below while this panel pops up again over its dark overlay.
     handOver([this] {
         needs.links.addRemoveAdsShop(comeBack()).show({}, scope.guard([this] {
             events.dispatch(eventTypeMenuMoveIn);

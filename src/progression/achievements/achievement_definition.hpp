@@ -1,7 +1,7 @@
 // An achievement as the definitions file gives it.
 #pragma once
 
-#include "core/profile/achievement_record.hpp"
+#include "core/profile/achievement_json.hpp"
 
 #include <filesystem>
 
@@ -12,6 +12,12 @@ struct AchievementDefinition : AchievementRules {
     bool initialProgress = false;               // every launch takes the count from the profile
     std::string description;                    // where the language has none
 };
+
+void mapFields(auto& field, Either<AchievementDefinition> auto& definition) {
+    mapAchievementRules(field, definition);
+    field("incremental", definition.incremental)("initialProgress", definition.initialProgress);
+    field("description", definition.description);
+}
 
 // A profile knows an achievement by its position, so the file may only grow at its end. Throws a ResourceError.
 std::vector<AchievementDefinition> loadAchievementDefinitions(const std::filesystem::path& resourceFolder);

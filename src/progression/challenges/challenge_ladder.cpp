@@ -101,9 +101,10 @@ ChallengeProgress ChallengeLadder::newRecord(LadderPosition position) {
         player.resetSession();
         player.startDynamicChallenge(definition);
     }
+    // The targets that the count is held against, which are also the totals that the bar shows.
     if (auto& dynamic = player.editValue(keys::currentDynamicChallenge, doNotWriteToFile)) {
-        dynamic->value = namedNumber(record, record.valueX);
-        dynamic->_valueY = namedNumber(record, record.valueY);
+        dynamic->value = record.valueX;
+        dynamic->_valueY = record.valueY;
     }
     return record;
 }

@@ -4,9 +4,20 @@
 #include "core/util/local_time.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace tombrelle {
+namespace {
+
+// Days are told by the player's calendar: the day on which the clocks change is one day like any other, and a day
+// opens at the midnight to which the screen counts down.
+std::int64_t localDayNumber(UnixSeconds moment) {
+    const LocalTime time = localTime(moment);
+    const std::int64_t yearsBefore = std::int64_t{time.year} - 1;
+    return 365 * yearsBefore + yearsBefore / 4 - yearsBefore / 100 + yearsBefore / 400 + time.dayOfYear;
+}
+
+} // namespace
 
 static_assert(properties::dailyRewardsDaysRewards.size() == properties::dailyRewardsDaysCount);
 
@@ -28,9 +39,8 @@ int getCurrentRewardDay(const DailyCalendar& calendar, UnixSeconds now, bool wit
     if (withoutWaiting && unclaimed != calendar.days.end())
         return static_cast<int>(unclaimed - calendar.days.begin()) + 1;
 
-    constexpr double mostDays = 1e6; // a saved start may be any number at all
-    const double elapsed = static_cast<double>(now) - static_cast<double>(calendar.start);
-    return static_cast<int>(std::clamp(std::floor(elapsed / properties::secondsInOneDay), -mostDays, mostDays)) + 1;
+    constexpr std::int64_t mostDays = 1'000'000; // a saved start may be any number at all
+    return static_cast<int>(std::clamp(localDayNumber(now) - localDayNumber(calendar.start), -mostDays, mostDays)) + 1;
 }
 
 bool isNewCalendarDue(const DailyCalendar& calendar, int currentDay) {

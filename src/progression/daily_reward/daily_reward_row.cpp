@@ -70,13 +70,16 @@ void DailyRewardRow::addDay() {
                     {.x = stripX, .y = 0.1 * height, .fontSize = isLast ? 100 : 80, .color = ink});
 }
 
+// The count and its star beat as one, so that they never run into each other.
 void DailyRewardRow::addStars(int amount) {
     constexpr double gap = 12;
-    Text& number = toolkit.addText(face, std::to_string(amount), {.y = -2, .fontSize = 50, .color = ink});
-    Image& star = toolkit.addImage(face, "icon-star.png", {.scale = 0.8, .color = properties::defaultDarkColor});
-    number.x = rewardX - (star.scaledWidth() + gap) / 2;
-    star.x = rewardX + (number.scaledWidth() + gap) / 2;
-    rewardText = number;
+    auto& pair = face.add<Group>();
+    pair.x = rewardX;
+    Text& number = toolkit.addText(pair, std::to_string(amount), {.y = -2, .fontSize = 50, .color = ink});
+    Image& star = toolkit.addImage(pair, "icon-star.png", {.scale = 0.8, .color = properties::defaultDarkColor});
+    number.x = -(star.scaledWidth() + gap) / 2;
+    star.x = (number.scaledWidth() + gap) / 2;
+    rewardText = pair;
     rewardImage = star;
 }
 
@@ -106,7 +109,8 @@ double DailyRewardRow::markX() const {
 void DailyRewardRow::lightUp(Callback onEnded) {
     constexpr Pulse beat{.to = 1.2, .back = 0.8, .time = 250, .ease = Ease::outSine, .easeBack = Ease::inSine};
     pulse(scope, *rewardText, beat);
-    pulse(scope, *rewardImage, beat);
+    if (rewardImage->parent() != rewardText.get())
+        pulse(scope, *rewardImage, beat);
     scope.transition(face, {.alpha = 1, .time = claimTime, .ease = Ease::inCirc, .onComplete = std::move(onEnded)});
 }
 

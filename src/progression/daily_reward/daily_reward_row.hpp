@@ -43,8 +43,8 @@ private:
 
     Toolkit& toolkit;
     Look look;
-    Group& face; // all that is dimmed until its day is claimed
-    Handle<DisplayObject> rewardText;
+    Group& face;                      // all that is dimmed until its day is claimed
+    Handle<DisplayObject> rewardText; // on a day of stars, the count together with its star
     Handle<DisplayObject> rewardImage;
     Scope& shaking = makeScope();
 };

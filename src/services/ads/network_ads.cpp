@@ -157,6 +157,11 @@ void NetworkAds::showBanner() {
     if (bannerShown || !hasBanner() || !needs.player.adsAreEnabled())
         return;
     bannerShown = true;
+    // Only the ad network's own plug-in would send this.
+    scope.listen(heyzapBannerLoaded, [this] {
+        bannerShown = true;
+        scope.after(1, [this] { scope.unlisten(heyzapBannerLoaded); });
+    });
     const BuildSettings& settings = needs.settings;
     const std::string& placement =
         needs.device.model == "iPad" ? settings.IOS_FACEBOOK_BANNER_IPAD : settings.IOS_FACEBOOK_BANNER_IPHONE;

@@ -8,7 +8,7 @@ namespace tombrelle {
 namespace {
 
 constexpr double titleInset = 60;
-constexpr double roomBesideTitle = 160; // on each side: for the arrow, and for a counter of five digits
+constexpr double roomBesideTitle = 190; // on each side: for the arrow, and for a counter of five digits
 
 // Shares of the screen's height, from its centre.
 constexpr double aboveFirstRow = -0.436;
@@ -42,6 +42,14 @@ double ShopScreen::rowY(int number) const {
     return screen.center.y + aboveFirstRow * screen.height + layout.rowsOffset + number * layout.rowHeight;
 }
 
+// Where the rows end, or the video button below them. The shop is still out of sight, and stands at the origin.
+double ShopScreen::lowestEdge() const {
+    double lowest = rowY(rowCount) + layout.rowHeight / 2;
+    if (videoButton)
+        lowest = std::max(lowest, videoButton->y + videoButton->height() / 2);
+    return lowest;
+}
+
 void ShopScreen::place(ShopRow& row) {
     rows.emplace_back(row);
     const int number = static_cast<int>(rows.size());
@@ -71,7 +79,7 @@ void ShopScreen::animateUIHue() {
 
 void ShopScreen::moveIn(Callback onEnded) {
     const BannerRoom& banner = toolkit.bannerRoom;
-    hidBanner = !banner.bannerDisplayed || banner.height() > toolkit.screen.bounds().yMax - endLine();
+    hidBanner = !banner.bannerDisplayed || banner.height() > toolkit.screen.bounds().yMax - lowestEdge();
     if (hidBanner)
         events.dispatch(eventTypeHideBanner);
 

@@ -58,6 +58,7 @@ private:
     void place(ShopRow& row);
     double rowY(int number) const;
     double endLine() const { return rowY(rowCount + 1); }
+    double lowestEdge() const;
 
     ShopLayout layout;
     std::vector<Handle<ShopRow>> rows;

@@ -101,20 +101,26 @@ TEST_P(GoodNewsOffers, OnlyAVideoWatchedToItsEndPays) {
     }
 }
 
+// A resume may bring an advert for another game, which must not push aside a widget that is still paying out; the
+// slot making room for a challenge's reward does push it aside, and the stars are paid all the same.
 TEST_P(GoodNewsOffers, AWatchedVideoPaysOnceWhateverBefallsItsWidget) {
-    const auto returnToTheGame = [this] {
-        game().suspend();
-        game().resume();
-    };
     for (const bool afterTheAnswer : {false, true}) {
-        for (const Callback& mishap : {Callback(returnToTheGame), Callback([this] { askSlotToMakeRoom(); })}) {
+        for (const bool byResume : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "after the answer " << afterTheAnswer << ", by resume " << byResume);
             getVideoOffered();
             game().outcome("video", "complete");
             game().press("rewardVideoButton");
             if (afterTheAnswer) {
                 ASSERT_TRUE(game().waitForEvent(eventTypeGAVideoRewardWatched));
             }
-            mishap();
+            if (byResume) {
+                game().suspend();
+                game().resume();
+                EXPECT_TRUE(game().waitForEvent(eventTypeVideoRewardButtonRemoved)) << "the widget left of itself";
+                EXPECT_FALSE(game().sees("crossPromoButton"));
+            } else {
+                askSlotToMakeRoom();
+            }
             EXPECT_TRUE(isAtRestAndPlayable());
             EXPECT_GE(stars(), rewardVideoCurrencyAmount);
             EXPECT_LT(stars(), 2 * rewardVideoCurrencyAmount);

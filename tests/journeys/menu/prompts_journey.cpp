@@ -115,8 +115,11 @@ TEST_P(MenuPrompts, TheSettingsKeepTheirSwitchesAndComeBackFromTheStarsShop) {
 
     press("removeAdsButton");
     ASSERT_TRUE(game().sees("buyButton1"));
+    EXPECT_FALSE(game().sees("soundToggle") || game().sees("startButton"));
     pressBack();
     ASSERT_TRUE(game().sees("soundToggle"));
+    EXPECT_TRUE(game().sees("startButton")) << "the menu is back below the settings";
+    EXPECT_FALSE(menuFlags().mainMenuShown);
     pressBack();
     EXPECT_FALSE(game().dialog()) << "the back key closed the settings and asked nothing";
     EXPECT_TRUE(isAtRestAndPlayable());

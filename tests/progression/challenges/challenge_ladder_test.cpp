@@ -1,6 +1,8 @@
 #include "challenges_fixture.hpp"
 #include "core/events/collection_events.hpp"
 
+#include <fmt/core.h>
+
 namespace tombrelle::test {
 namespace {
 
@@ -56,7 +58,12 @@ TEST_F(Ladder, ADynamicTargetIsBeatenAtTheTotalThatTheBarShows) {
     showBar();
     EXPECT_TRUE(showsText("Outdo yourself: score more than 23"));
     EXPECT_TRUE(showsText("0/24"));
+    EXPECT_EQ(player.getValue(keys::currentDynamicChallenge).value().value, 24);
     EXPECT_FALSE(player.getValue(keys::currentDynamicChallenge).value()._valueY);
+
+    launch();
+    showBar();
+    EXPECT_TRUE(showsText("Outdo yourself: score more than 23")) << "after a restart as before";
 
     earn(23);
     EXPECT_FALSE(record().success);
@@ -173,6 +180,8 @@ TEST_F(Skip, MovesOnAtARisingPriceAndGivesADueRewardOnce) {
         EXPECT_EQ(rewards, dueRewards);
         wait(2000);
         EXPECT_TRUE(showsText("NEW CHALLENGE " + std::to_string(challenge + 1)));
+        showBar();
+        EXPECT_TRUE(showsText(fmt::format("CHALLENGE {}/60", challenge + 1))) << "news only once";
         price += properties::additionalSkipChallengePrice;
     }
 }

@@ -63,6 +63,21 @@ TEST_F(ChallengeViews, TheCardReplacesTheStripAndTapsCutItsPausesShort) {
     EXPECT_NEAR(timeOnScreen(true), moving, 150);
 }
 
+TEST_F(ChallengeViews, AStripWhoseSlideIsCutShortGoesWithItsFlag) {
+    for (const double cutAt : {100.0, 700.0}) {
+        launchAt(1);
+        earn(5);
+        wait(cutAt);
+        DisplayObject* const strip = find("challengeStrip");
+        ASSERT_TRUE(strip);
+        scope.cancelTransitions(*strip);
+        wait(50);
+        EXPECT_FALSE(find("challengeStrip"));
+        EXPECT_FALSE(flags.challengeCompletedWidgetInGame);
+        endRun();
+    }
+}
+
 class RewardButton : public ChallengesFixture {
 public:
     ChallengeRewardButton& offer(int completedChallenges, bool slideInNow = false) {

@@ -42,9 +42,29 @@ TEST(ChallengesFile, IntroducesEachThingWhenThePlayerCanHaveIt) {
     EXPECT_EQ(properties::challengeNumberWhichUnlocksPowerups, unlockPowerUpChallenge - 1);
 
     std::set<std::optional<ChallengeObjective>> objectives;
+    std::set<std::string_view> rules;
     for (const auto& [number, position, definition, record] : ladder) {
         SCOPED_TRACE(number);
         objectives.insert(record.objective);
+        for (const auto& [rule, isUsed] :
+             {std::pair<std::string_view, bool>{"exactValue", record.exactValue},
+              {"betweenValue", record.betweenValue},
+              {"moreThan", record.moreThan},
+              {"dontCollect", record.dontCollect},
+              {"condition", record.condition.has_value()},
+              {"runsAmount", record.runsAmount.has_value()},
+              {"continuousRuns", record.continuousRuns},
+              {"inOneRun", record.inOneRun},
+              {"dynamic", record.dynamic.has_value()},
+              {"roundValueToNearest", record.roundValueToNearest > 1},
+              {"valuePowerUp", record.valuePowerUp.has_value()},
+              {"duringPowerup", record.duringPowerup.has_value()},
+              {"revive1", record.revive1},
+              {"revive2", record.revive2},
+              {"a list of numbers",
+               definition.valueX && std::holds_alternative<std::vector<double>>(*definition.valueX)}})
+            if (isUsed)
+                rules.insert(rule);
         EXPECT_EQ(record.objective == buyCharacter, number == buyCharacterChallenge);
         EXPECT_EQ(record.objective == unlockPowerUp, number == unlockPowerUpChallenge);
 
@@ -58,6 +78,7 @@ TEST(ChallengesFile, IntroducesEachThingWhenThePlayerCanHaveIt) {
                     (alwaysOffered && number > properties::requiredChallengeNumberForRevive));
     }
     EXPECT_EQ(objectives.size(), 9U);
+    EXPECT_EQ(rules.size(), 15U) << "every rule is met on the way up";
 }
 
 TEST(ChallengesFile, CombinesOnlyRulesThatWorkTogether) {

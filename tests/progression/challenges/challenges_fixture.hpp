@@ -4,6 +4,7 @@
 #include "core/events/menu_events.hpp"
 #include "core/events/run_events.hpp"
 #include "progression/challenges/challenges.hpp"
+#include "support/recording_dialogs.hpp"
 #include "support/test_toolkit.hpp"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@ namespace tombrelle::test {
 
 class ChallengesFixture : public testing::Test, public TestToolkit {
 public:
-    struct RecordingDialogs : Dialogs {
-        void showAlert(Alert alert) override { alerts.push_back(std::move(alert)); }
-        void setActivityIndicator(bool) override {}
-        void showShareSheet(ShareRequest) override {}
-        void showRatePopup(const StorePage&) override {}
-        void showStorePopup(const StorePage&) override {}
-
-        std::vector<Alert> alerts;
-    };
-
     ChallengesFixture() {
         events.observe([this](const SentEvent& event) { ++sent[event.name]; });
     }

@@ -20,7 +20,6 @@ using properties::tinyScale;
 constexpr Color dark = Color::grey(0.16);
 constexpr int wheelRadius = 250;
 constexpr double hubDiameter = 330;
-constexpr double separatorPercentage = 1;
 constexpr double labelWidth = 200;
 
 constexpr double moveTime = 500;
@@ -33,16 +32,6 @@ constexpr double revealTime = 700;
 
 Color colorOf(CategoryId category) {
     return convertHsvToRgb(categoryOf(category).hsb);
-}
-
-std::vector<PieValue> slicesOf(const std::vector<DrawSector>& sectors) {
-    const double separator = sectors.size() > 1 ? separatorPercentage : 0;
-    std::vector<PieValue> slices;
-    for (const DrawSector& sector : sectors) {
-        slices.push_back({.percentage = sector.percentage - separator, .color = colorOf(sector.category)});
-        slices.push_back({.percentage = separator, .color = dark});
-    }
-    return slices;
 }
 
 } // namespace
@@ -77,7 +66,7 @@ CharacterUnlockMachine::CharacterUnlockMachine(Toolkit& toolkit, BoughtDraw boug
 DisplayObject& CharacterUnlockMachine::addWheel() {
     constexpr double side = 2 * wheelRadius + 8;
     auto& picture = add<Snapshot>(toolkit.engine.camera, Size{side, side});
-    createPieChart(toolkit, picture.group(), {.values = slicesOf(draw.sectors), .radius = wheelRadius});
+    createPieChart(toolkit, picture.group(), {.values = drawWheelSlices(draw.sectors), .radius = wheelRadius});
     toolkit.addImage(picture.group(), "circle-1.png", {.color = dark}).setSize({hubDiameter, hubDiameter});
     return picture;
 }
@@ -106,7 +95,7 @@ void CharacterUnlockMachine::spin() {
 void CharacterUnlockMachine::nameCategoryAtPointer() {
     const double angle = withinOneTurn(-wheel.rotation);
     for (const DrawSector& sector : draw.sectors) {
-        if (!sector.wins(angle) || sector.category == labelCategory)
+        if (!sector.winsClearly(angle) || sector.category == labelCategory)
             continue;
         writeLabel(sector.category, colorOf(sector.category));
         events.dispatch(eventTypeSoundUnlockingWheel);

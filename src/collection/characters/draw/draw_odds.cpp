@@ -1,5 +1,6 @@
 #include "collection/characters/draw/draw_odds.hpp"
 
+#include "core/hsb.hpp"
 #include "engine/random.hpp"
 
 #include <cmath>
@@ -8,6 +9,8 @@ namespace tombrelle {
 namespace {
 
 constexpr double borderClearance = 10;
+constexpr double separatorPercentage = 1;
+constexpr Color separatorColor = Color::grey(0.16);
 
 const DrawSector* orderedSector(std::span<const DrawSector> sectors, int drawNumber) {
     if (drawNumber < 1 || drawNumber > std::ssize(properties::charactersUnlockOrder))
@@ -18,6 +21,17 @@ const DrawSector* orderedSector(std::span<const DrawSector> sectors, int drawNum
 }
 
 } // namespace
+
+std::vector<PieValue> drawWheelSlices(std::span<const DrawSector> sectors) {
+    const double separator = sectors.size() > 1 ? separatorPercentage : 0;
+    std::vector<PieValue> slices;
+    for (const DrawSector& sector : sectors) {
+        slices.push_back(
+            {.percentage = sector.percentage - separator, .color = convertHsvToRgb(categoryOf(sector.category).hsb)});
+        slices.push_back({.percentage = separator, .color = separatorColor});
+    }
+    return slices;
+}
 
 bool DrawSector::holdsWholeDegree() const {
     return std::ceil(winsFrom) <= winsTo;
@@ -47,10 +61,14 @@ std::vector<DrawSector> drawSectors(const CharacterList& candidates) {
 
 DrawResult chooseDrawResult(std::span<const DrawSector> sectors, int drawNumber, Random& random) {
     if (const DrawSector* sector = orderedSector(sectors, drawNumber)) {
-        const int angle = random.between(static_cast<int>(sector->winsFrom), static_cast<int>(sector->winsTo));
+        // Whole degrees inside the range, so that the wheel stops where the label names the category won.
+        const int angle =
+            random.between(static_cast<int>(std::ceil(sector->winsFrom)), static_cast<int>(std::floor(sector->winsTo)));
         return {random.pick(sector->candidates), angle};
     }
     // The widest sector covers at least a third of the circle, so this ends soon.
+    if (sectors.empty())
+        return {};
     while (true) {
         const int angle = random.upTo(360);
         for (const DrawSector& sector : sectors)

@@ -1,6 +1,7 @@
 // The wheel of a paid draw: each category's sector, where on it the wheel may stop, and who is won.
 #pragma once
 
+#include "collection/pie/pie_chart.hpp"
 #include "core/definitions/characters.hpp"
 
 #include <span>
@@ -12,6 +13,7 @@ class Random;
 // Angles run clockwise from the pointer.
 struct DrawSector {
     bool wins(double angle) const { return angle >= winsFrom && angle <= winsTo; }
+    bool winsClearly(double angle) const { return angle > winsFrom && angle < winsTo; }
     bool holdsWholeDegree() const;
 
     CategoryId category = CategoryId::common;
@@ -32,7 +34,11 @@ struct DrawResult {
 // One for each category that has a candidate, as wide as its share of them.
 std::vector<DrawSector> drawSectors(const CharacterList& candidates);
 
-// Draws count from 1. The first few follow a fixed order of categories, as far as those can win.
+// The pie of the wheel: each sector in its category's colour, with a thin dark gap after it when there are several.
+std::vector<PieValue> drawWheelSlices(std::span<const DrawSector> sectors);
+
+// Draws count from 1. The first few follow a fixed order of categories, as far as those can win. Without a sector
+// nobody is won.
 DrawResult chooseDrawResult(std::span<const DrawSector> sectors, int drawNumber, Random& random);
 
 } // namespace tombrelle

@@ -26,12 +26,18 @@ ChallengeStrip::ChallengeStrip(Toolkit& toolkit, Callback onGone) : Actor(toolki
 
     moveTo({toolkit.screen.center.x, toolkit.screen.y - height() / 2});
     const auto slideUp = [this, hiddenY = y] {
-        scope.transition(
-            *this, {.y = hiddenY, .time = slideTime, .delay = restTime, .ease = Ease::inQuad, .onComplete = [this] {
-                        dismiss();
-                    }});
+        scope.transition(*this, {.y = hiddenY,
+                                 .time = slideTime,
+                                 .delay = restTime,
+                                 .ease = Ease::inQuad,
+                                 .onComplete = [this] { dismiss(); },
+                                 .onCancel = [this] { dismiss(); }});
     };
-    scope.transition(*this, {.y = y + height(), .time = slideTime, .ease = Ease::outCirc, .onComplete = slideUp});
+    // Whatever stops it, it goes, so that it leaves no flag behind.
+    scope.transition(
+        *this, {.y = y + height(), .time = slideTime, .ease = Ease::outCirc, .onComplete = slideUp, .onCancel = [this] {
+                    dismiss();
+                }});
 }
 
 void ChallengeStrip::dismiss() {

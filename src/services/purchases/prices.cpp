@@ -1,0 +1,118 @@
+#include "services/purchases/prices.hpp"
+
+#include "core/properties/products.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace tombrelle {
+
+namespace {
+
+using namespace properties;
+
+constexpr std::array<std::string_view, 23> euroCountries{"AT", "BE", "CY", "EE", "FI", "FR", "DE", "GR",
+                                                         "IE", "IT", "LU", "MT", "NL", "PT", "SK", "SI",
+                                                         "ES", "AD", "XK", "MC", "ME", "SM", "VA"};
+
+struct CurrencyPrices {
+    std::string_view currency;
+    std::array<std::string_view, 5> prices; // the four packs, then the double value
+};
+
+constexpr std::array<CurrencyPrices, 6> cleanPrices{{
+    {currencyCodeEuro, {"0.99", "4.99", "9.99", "19.99", "49.99"}},
+    {currencyCodeUK, {"0.79", "3.99", "7.99", "14.99", "39.99"}},
+    {currencyCodeUSD, {"0.99", "4.99", "9.99", "19.99", "49.99"}},
+    {currencyCodeCanada, {"1.19", "5.79", "11.99", "22.99", "57.99"}},
+    {currencyCodeAustralia, {"1.29", "6.49", "12.99", "24.99", "69.99"}},
+    {currencyCodeMexico, {"13.00", "65.99", "129.99", "259.99", "649.99"}},
+}};
+
+constexpr std::array<std::string_view, 5> types{iapTypeHardCurrency1, iapTypeHardCurrency2, iapTypeHardCurrency3,
+                                                iapTypeHardCurrency4, iapTypeHardCurrency5};
+
+// The labels follow the fixed prices, so that nothing jumps when the store's own arrive.
+constexpr std::array<int, 5> tiers{1, 4, 9, 20, doubleStarsIAPTier};
+
+const CurrencyPrices& pricesIn(std::string_view currency) {
+    const auto* found = std::ranges::find(cleanPrices, currency, &CurrencyPrices::currency);
+    return found == cleanPrices.end() ? cleanPrices[2] : *found;
+}
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isMark(char c) {
+    return std::ispunct(static_cast<unsigned char>(c)) != 0;
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - at;
+}
+
+// The run that starts at `at`, or an empty view: digits, then a mark and digits, or only digits when there are two.
+std::string_view runAt(std::string_view text, std::size_t at) {
+    const std::size_t whole = digitsFrom(text, at);
+    if (whole == 0)
+        return {};
+    const std::size_t mark = at + whole;
+    if (mark < text.size() && isMark(text[mark])) {
+        const std::size_t fraction = digitsFrom(text, mark + 1);
+        if (fraction > 0)
+            return text.substr(at, whole + 1 + fraction);
+    }
+    return whole >= 2 ? text.substr(at, whole) : std::string_view{};
+}
+
+} // namespace
+
+std::string_view getCurrency(std::string_view country) {
+    if (std::ranges::find(euroCountries, country) != euroCountries.end())
+        return currencyCodeEuro;
+    if (country == "GB")
+        return currencyCodeUK;
+    if (country == "CA")
+        return currencyCodeCanada;
+    if (country == "AU")
+        return currencyCodeAustralia;
+    if (country == "MX")
+        return currencyCodeMexico;
+    return currencyCodeUSD;
+}
+
+std::optional<std::string_view> cleanPrice(std::string_view currency, std::string_view type) {
+    const auto* row = std::ranges::find(cleanPrices, currency, &CurrencyPrices::currency);
+    const auto* column = std::ranges::find(types, type);
+    if (row == cleanPrices.end() || column == types.end())
+        return std::nullopt;
+    return row->prices.at(static_cast<std::size_t>(column - types.begin()));
+}
+
+std::string_view tierValue(int tier, std::string_view currency) {
+    const auto* column = std::ranges::find(tiers, tier);
+    return column == tiers.end() ? "" : pricesIn(currency).prices.at(static_cast<std::size_t>(column - tiers.begin()));
+}
+
+std::string shownPrice(std::string_view storePrice) {
+    for (std::size_t at = 0; at < storePrice.size(); ++at) {
+        const std::string_view run = runAt(storePrice, at);
+        if (run.empty())
+            continue;
+        // A run whose mark is followed by three digits may go on in groups of three behind the same mark.
+        std::size_t end = at + run.size();
+        const std::size_t mark = run.find_first_not_of("0123456789");
+        if (mark != std::string_view::npos && run.size() - mark - 1 == 3)
+            while (end + 4 <= storePrice.size() && storePrice[end] == run[mark] && digitsFrom(storePrice, end + 1) == 3)
+                end += 4;
+        return std::string(storePrice.substr(at, end - at));
+    }
+    return std::string(storePrice);
+}
+
+} // namespace tombrelle

@@ -1,0 +1,30 @@
+// Turns an announced purchase into its effect on the profile: stars for a pack, the double value, and with the first
+// purchase of anything no more ads. The store's transaction is finished only once the profile is safely on disk.
+#pragma once
+
+#include "core/events/purchase_events.hpp"
+#include "core/state/banner_room.hpp"
+#include "engine/loop/scope.hpp"
+#include "presentation/alerts.hpp"
+
+namespace tombrelle {
+
+class Player;
+
+class PurchaseGrant {
+public:
+    PurchaseGrant(EventLoop& loop, Player& player, BannerRoom& bannerRoom, const Alerts& alerts,
+                  const Language& language);
+
+private:
+    void grantPurchase(const IapBought& purchase);
+
+    Player& player;
+    BannerRoom& bannerRoom;
+    const Alerts& alerts;
+    const Language& language;
+    Dispatcher& events;
+    Scope scope;
+};
+
+} // namespace tombrelle

@@ -1,0 +1,156 @@
+#include "app/app.hpp"
+#include "app/modules.hpp"
+#include "core/events/ad_events.hpp"
+#include "core/events/menu_events.hpp"
+#include "core/properties/economy.hpp"
+#include "core/properties/gameplay.hpp"
+#include "harness/menu_journey.hpp"
+#include "playtest/bot.hpp"
+
+namespace tombrelle::test {
+namespace {
+
+using properties::currencyToAddOnVideoWatched;
+
+class AdsJourney : public MenuJourney {
+protected:
+    void openShopWithVideo() {
+        openMenu();
+        game().wait(1000); // for the first video to be fetched
+        press("starsCounter");
+        ASSERT_TRUE(game().sees("videoButton"));
+    }
+
+    void watchVideo(std::optional<std::string_view> order) {
+        if (order)
+            game().outcome("video", *order);
+        game().press("videoButton");
+        ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr || !answers().empty(); }, 1000));
+    }
+
+    std::vector<LogEntry> answers() { return game().log.events(eventTypeAfterAdWatch.name); }
+
+    std::vector<std::string> adResponses() {
+        std::vector<std::string> responses;
+        for (const LogEntry& entry : game().log.calls("ads", "response"))
+            responses.push_back(entry.details["response"]);
+        return responses;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, AdsJourney, phones);
+
+// A video that was not watched to its end pays nothing. The shop offers its video once, so it is opened for each.
+TEST_P(AdsJourney, EachVideoOutcomeIsAnsweredOnceAndOnlyACompleteOnePays) {
+    struct Case {
+        std::optional<std::string_view> order;
+        bool leaveEarly;
+        bool pays;
+    };
+    const Case cases[] = {{"complete", false, true},
+                          {"incomplete", false, false},
+                          {"failed", false, false},
+                          {std::nullopt, true, false},
+                          {std::nullopt, false, true}};
+    openMenu();
+    int expected = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.order.value_or(each.leaveEarly ? "left early" : "watched"));
+        game().wait(1000); // for the next video to be fetched
+        press("starsCounter");
+        game().log.clear();
+        watchVideo(each.order);
+        if (each.leaveEarly)
+            game().answer(1);
+        ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
+        game().wait(2000);
+        ASSERT_EQ(answers().size(), 1U);
+        EXPECT_EQ(answers()[0].details["failed"], !each.pays);
+        expected += each.pays ? currencyToAddOnVideoWatched : 0;
+        EXPECT_EQ(stars(), expected);
+        EXPECT_TRUE(game().seesText(std::to_string(expected)));
+        EXPECT_TRUE(game().buttonsOn());
+        game().back();
+        game().wait(2000);
+    }
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+TEST_P(AdsJourney, WithoutAVideoTheShopOffersNone) {
+    openMenu();
+    game().outcome("video", "unavailable");
+    game().wait(1000);
+    press("starsCounter");
+    EXPECT_FALSE(game().sees("videoButton"));
+}
+
+// The shop may close before the counter has counted a video's stars.
+TEST_P(AdsJourney, ClosingTheShopBeforeTheVideosStarsAreCountedShowsThemAtOnce) {
+    openShopWithVideo();
+    watchVideo("complete");
+    ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
+    game().wait(700);
+    game().back();
+    game().wait(100);
+    EXPECT_TRUE(game().seesText(std::to_string(currencyToAddOnVideoWatched)));
+    game().wait(2000);
+    game().engine().events.dispatch(eventTypeStarsCountChanged, {.value = 77});
+    game().wait(100);
+    EXPECT_TRUE(game().seesText("77")) << "the counter listens again";
+}
+
+class InterstitialJourney : public AdsJourney {
+protected:
+    // The next run ends with an interstitial, when one is ready.
+    void playRunBeforeAnAd() {
+        openMenu({{"gameOverSinceLastAd", properties::gameoversCountToIntrestitialAdShow}});
+        game().wait(8000);
+        game().log.clear();
+        Bot bot(game());
+        bot.startRun();
+        bot.miss();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, InterstitialJourney, phones);
+
+TEST_P(InterstitialJourney, EachInterstitialOutcomeBringsTheMenuBackOnce) {
+    struct Case {
+        std::string_view order;
+        bool isShown;
+        std::vector<std::string> responses;
+    };
+    const Case cases[] = {{"closed", true, {"ON_AD_SHOW", "ON_AD_HIDE"}},
+                          {"failed", true, {"ON_AD_FAILED_SHOW"}},
+                          {"unavailable", false, {}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.order);
+        playRunBeforeAnAd();
+        game().outcome("interstitial", each.order);
+        ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
+        game().wait(3000);
+        EXPECT_EQ(game().log.calls("ads", "show").size(), each.isShown ? 1U : 0U);
+        std::vector<std::string> responses = adResponses();
+        std::erase_if(responses, [](const std::string& response) { return response.starts_with("ON_AD_FETCH"); });
+        EXPECT_EQ(responses, each.responses);
+        EXPECT_EQ(game().count(eventTypeMenuMoveIn), 1);
+        EXPECT_FALSE(game().sees("startButton") && game().dialog()) << "no fake start button under a closed ad";
+        EXPECT_TRUE(isAtRestAndPlayable());
+    }
+}
+
+// Once a purchase has ended the ads, nothing brings the banner back: neither the publisher's ad nor the menu's timer.
+TEST_P(InterstitialJourney, NoBannerComesBackToAPlayerWhoHasPaid) {
+    openMenu({{"adsDisabled", true}});
+    ServiceFlags& flags = game().app().modules().core.serviceFlags;
+    flags.moxburyAddShown = true;
+    game().engine().events.dispatch(moxburyAdFailedEvent);
+    game().engine().events.dispatch(moxburyAdClosedEvent);
+    playRun(0);
+    game().wait(3000);
+    EXPECT_TRUE(game().log.calls("ads", "showBanner").empty());
+    EXPECT_FALSE(game().host().outside.adNetwork->showsBanner());
+}
+
+} // namespace
+} // namespace tombrelle::test
