@@ -47,5 +47,31 @@ TEST(Oven, NamesABrokenSourceUntilItIsMended) {
     EXPECT_THAT(bakeBelow(folder.path()).failures, testing::IsEmpty());
 }
 
+// Each kind of source, written wrong, stops the bake with its own name.
+TEST(Oven, NamesEveryKindOfBrokenSource) {
+    struct Case {
+        const char* file;
+        const char* content;
+        Jobs (*jobs)(const BakeFolders&);
+    };
+    const Case cases[] = {
+        {"graphics/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect",
+         pictureJobs},
+        {"sheets/broken/sheet.json", R"({"width": 64, "height": 64, "frames": ["absent"]})", sheetJobs},
+        {"sounds/effects/broken.score", "== broken 1s mono -20dB\nplay 0, 1, \"nothing\", 1, \"a4\"\n", soundJobs},
+        {"sounds/effects/unheaded.score", "play 0, 1, \"chime\", 1, \"a4\"\n", soundJobs},
+    };
+    for (const Case& broken : cases) {
+        const TemporaryFolder folder;
+        fs::create_directories(folder.path() / "assets/sounds");
+        fs::copy(PROJECT_FOLDER "/assets/sounds/orchestra", folder.path() / "assets/sounds/orchestra");
+        folder.write(fs::path("assets") / broken.file, broken.content);
+        const BakeFolders folders{.assets = folder.path() / "assets", .resources = folder.path() / "resources"};
+        EXPECT_THAT(bake(broken.jobs(folders), folders).failures,
+                    ElementsAre(HasSubstr(fs::path(broken.file).filename().string())))
+            << broken.file;
+    }
+}
+
 } // namespace
 } // namespace tombrelle::test

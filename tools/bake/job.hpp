@@ -16,7 +16,7 @@ struct BakeFolders {
 struct Job {
     // Every file that the result depends on. A failure is reported under the name of the first.
     std::vector<std::filesystem::path> inputs;
-    // Every file that `run` writes. Their folders exist by then.
+    // Every file that `run` writes. Their folders exist by then. A job that writes nothing runs at every bake.
     std::vector<std::filesystem::path> outputs;
     // Stands for the code of `run`: change it whenever that code gives another result.
     std::string recipe;

@@ -68,7 +68,7 @@ Outcome runIfStale(const Job& job, const BakeFolders& folders, const Stamps& sta
             const auto stamp = stamps.find(nameWithin(folders.resources, output));
             return stamp != stamps.end() && stamp->second == fingerprint && fs::exists(output);
         };
-        if (std::ranges::all_of(job.outputs, isFresh))
+        if (!job.outputs.empty() && std::ranges::all_of(job.outputs, isFresh))
             return {.fingerprint = fingerprint};
         for (const fs::path& output : job.outputs)
             fs::create_directories(output.parent_path());

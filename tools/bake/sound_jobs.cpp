@@ -122,14 +122,24 @@ Jobs soundJobs(const BakeFolders& folders) {
         orchestra += readWholeFile(file);
 
     Jobs jobs;
-    for (const fs::path& file : filesBelow(sources, ".score"))
-        for (const SoundScore& score : readSoundScores(file)) {
+    for (const fs::path& file : filesBelow(sources, ".score")) {
+        std::vector<SoundScore> scores;
+        try {
+            scores = readSoundScores(file);
+        } catch (const std::exception& error) {
+            // Reported with the other failures, so that one bake names every broken source.
+            jobs.push_back(
+                {.inputs = {file}, .run = [fault = std::string(error.what())] { throw std::runtime_error(fault); }});
+            continue;
+        }
+        for (const SoundScore& score : scores) {
             const fs::path mp3 = target / "ios" / (score.name + ".mp3");
             const fs::path ogg = target / "android" / (score.name + ".ogg");
             jobs.push_back({.inputs = {file}, .outputs = {mp3, ogg}, .recipe = "sound 2\n" + orchestra, .run = [=] {
                                 bakeSound(orchestra, score, mp3, ogg);
                             }});
         }
+    }
     return jobs;
 }
 
