@@ -128,7 +128,7 @@ TEST_F(Achievements, OneBannerAtATimeAndItsFlagsSayWhetherTheReportIsMade) {
     for (const auto& [sended, requestOnly] : {std::pair{std::optional<std::string>(), true}, {"player", false}}) {
         record(warmingUp).popupShown = false;
         int answers = 0;
-        const auto ask = [&] {
+        const auto ask = [&, sended = sended] {
             events.dispatch(eventTypeShowAchievementCompletedBar,
                             {.typeId = warmingUp, .callback = [&] { ++answers; }, .sended = sended});
         };

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ranges>
+#include <span>
 
 namespace tombrelle::test {
 namespace {
@@ -119,7 +119,7 @@ TEST_F(DailyRewardScreenTest, AsksForTheNextDayOnceTheDateHasChanged) {
         sent.clear();
         open(false);
         EXPECT_EQ(sent["refreshDailyRewardScreen"], 0);
-        for (const UnixSeconds now : times | std::views::drop(1)) {
+        for (const UnixSeconds now : std::span(times).subspan(1)) {
             clock.seconds = now;
             wait(1000);
         }
