@@ -130,7 +130,7 @@ TEST_F(Achievements, OneBannerAtATimeAndItsFlagsSayWhetherTheReportIsMade) {
         const bool requestOnly = !sended;
         record(warmingUp).popupShown = false;
         int answers = 0;
-        const auto ask = [&] {
+        const auto ask = [&, sended = sended] {
             events.dispatch(eventTypeShowAchievementCompletedBar,
                             {.typeId = warmingUp, .callback = [&] { ++answers; }, .sended = sended});
         };
