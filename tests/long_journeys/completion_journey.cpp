@@ -1,4 +1,5 @@
 #include "completionist.hpp"
+#include "core/profile/player.hpp"
 #include "harness/journey.hpp"
 
 #include <fmt/format.h>
@@ -24,11 +25,13 @@ TEST_F(PlayedToTheEnd, ANewPlayerCompletesTheWholeGameWithoutBuyingAnything) {
     EXPECT_TRUE(std::ranges::none_of(game.log.entries(), [](const LogEntry& entry) {
         return entry.kind == LogEntry::Kind::service && entry.name == "store" && entry.call == "purchase";
     })) << "nothing is bought with money";
+    EXPECT_EQ(game.player().getValue(keys::challengesSkipped), 0);
+    EXPECT_EQ(game.player().getValue(keys::autoSkippedChallenges), 0) << "every challenge can be done";
 
     game.press("statisticsButton");
     EXPECT_TRUE(game.waitToSee("statsScreen", 3000));
     game.wait(3000);
-    EXPECT_TRUE(game.seesText("100%"));
+    EXPECT_TRUE(game.seesText("100% COMPLETE"));
 }
 
 } // namespace

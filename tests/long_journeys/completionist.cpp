@@ -90,7 +90,7 @@ void Completionist::settleInMenu() {
             answerDialog();
             continue;
         }
-        if (game.sees("closeButton") && game.buttonsOn()) {
+        if (game.sees("closeButton")) { // a press while the buttons are locked does nothing
             game.press("closeButton");
             game.wait(1500);
             continue;
@@ -230,8 +230,7 @@ void Completionist::showOff() {
 // each of three challenge characters.
 void Completionist::chooseForAchievements() {
     const std::optional<int> wanted = characterWanted();
-    const bool likeOpen = !game.player().ownsCharacter(likedCharacter);
-    if ((wanted && chosen() != *wanted) || likeOpen)
+    if ((wanted && chosen() != *wanted) || !likedCharacters().empty())
         turnWheel(wanted.value_or(chosen()));
 }
 
@@ -265,13 +264,22 @@ std::optional<int> Completionist::characterWanted() {
     return std::nullopt;
 }
 
+// Those still to be won by liking their page.
+std::vector<int> Completionist::likedCharacters() {
+    std::vector<int> ids;
+    for (const CharacterDefinition& character : game.app().modules().core.characters.charactersGetAllData())
+        if (character.like && !game.player().ownsCharacter(character.id))
+            ids.push_back(character.id);
+    return ids;
+}
+
 int Completionist::chosen() {
     return game.player().getValue(keys::randomCharacterChosen) ? randomCharacterId
                                                                : game.player().getValue(keys::chosenCharacter);
 }
 
-// Turns the chooser's wheel a character at a time until the wanted one rests under the pointer, and likes the page
-// of the character that is won that way when its button comes by.
+// Turns the chooser's wheel a character at a time until the wanted one rests under the pointer, and likes the pages
+// of the characters that are won that way as their buttons come by.
 void Completionist::turnWheel(int wanted) {
     pressInMenu("charactersButton");
     const Point from = game.engine().screen.center;
@@ -279,7 +287,7 @@ void Completionist::turnWheel(int wanted) {
     constexpr int steps = 19;
     const int slots = game.app().modules().core.characters.count();
     for (int turn = 0; turn < 2 * slots; ++turn) {
-        if (game.sees("likeButton") && !game.player().ownsCharacter(likedCharacter) && game.buttonsOn()) {
+        if (game.sees("likeButton") && game.buttonsOn()) {
             // The page opens outside the game; the character is won on the way back.
             game.press("likeButton");
             game.wait(1000);
@@ -288,7 +296,7 @@ void Completionist::turnWheel(int wanted) {
             game.resume();
             game.wait(3000);
         }
-        if (chosen() == wanted && game.player().ownsCharacter(likedCharacter))
+        if (chosen() == wanted && likedCharacters().empty())
             break;
         game.touch(TouchPhase::began, from);
         for (int step = 1; step <= steps; ++step) {
@@ -374,14 +382,16 @@ void Completionist::playRun() {
         return !now || now->success || now->waitingForRunOverToCompleteChallenge;
     };
     bot.playUntil([&] { return bot.score() >= (plan.untilGoal && !goalHolds() ? longestRun : plan.stopAt); });
-    bot.miss();
+    if (bot.isInRun()) // unless a jump went wrong on its own
+        bot.miss();
     bot.onFrame = [this] { noteStars(); };
     if (plan.revive && game.waitUntil([this] { return game.buttonsOn() && game.sees("reviveButton"); }, 5000)) {
         game.press("reviveButton");
         finishVideo();
         if (bot.isInRun() || game.waitUntil([this] { return bot.isInRun(); }, 5000)) {
             bot.jump(3);
-            bot.miss();
+            if (bot.isInRun())
+                bot.miss();
         }
     }
     ++count.runs;

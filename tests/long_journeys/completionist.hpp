@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tombrelle {
 struct Dialog;
@@ -46,8 +47,7 @@ public:
 private:
     static constexpr int runsADay = 12;
     static constexpr int longestRun = 300;
-    static constexpr int likedCharacter = 3; // won by liking a page
-    static constexpr int nestEgg = 520;      // the achievement wants 500 at once
+    static constexpr int nestEgg = 520; // the achievement wants 500 at once
 
     bool isComplete();
     bool atRest();
@@ -66,6 +66,7 @@ private:
     void showOff();
     void chooseForAchievements();
     std::optional<int> characterWanted();
+    std::vector<int> likedCharacters();
     int chosen();
     void turnWheel(int wanted);
     void answerDialog();
