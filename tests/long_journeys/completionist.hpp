@@ -1,5 +1,6 @@
 // Plays a new profile to the end of the game as a patient player would: it only touches what it sees, answers
-// dialogs and lets days pass, and never buys anything with money.
+// dialogs, leaves the game and comes back, and lets days pass; it never buys anything with money. What it decides
+// from, it reads from the profile, where a player would read it on the screens.
 #pragma once
 
 #include "core/profile/achievement_record.hpp"
