@@ -57,7 +57,8 @@ bool Completionist::playToTheEnd(int dayLimit) {
             }
             playRun();
         }
-        passADay();
+        if (!isComplete())
+            passADay();
     }
     settleInMenu();
     return isComplete();

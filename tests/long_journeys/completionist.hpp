@@ -19,7 +19,7 @@ namespace tombrelle::test {
 // What the way to the end took.
 struct Tally {
     int runs = 0;
-    int days = 0;
+    int days = 0; // that passed since the first launch
     int starsEarned = 0;
     int starsSpent = 0;
 };
