@@ -2,7 +2,6 @@
 
 #include "app/app.hpp"
 #include "app/modules.hpp"
-#include "core/events/run_events.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/economy.hpp"
 #include "core/properties/rewards.hpp"
@@ -11,26 +10,6 @@
 #include <fmt/format.h>
 
 namespace tombrelle::test {
-namespace {
-
-// What a stuck player would describe.
-void printScreen(const Playtest& game) {
-    fmt::print("[{:.0f}]", game.now());
-    for (const SeenObject& object : game.look().objects) {
-        if (!object.name.empty())
-            fmt::print(" {}", object.name);
-        if (!object.text.empty())
-            fmt::print(" \"{}\"", object.text);
-    }
-    if (const Dialog* const dialog = game.dialog()) {
-        fmt::print("\n  DIALOG: \"{}\" \"{}\"", dialog->title, dialog->text);
-        for (const auto& button : dialog->buttons)
-            fmt::print(" [{}]", button);
-    }
-    fmt::print("\n");
-}
-
-} // namespace
 
 Completionist::Completionist(Playtest& game) : game(game), bot(game) {
     bot.onFrame = [this] { noteStars(); };
@@ -103,8 +82,7 @@ void Completionist::settleInMenu() {
         }
         game.wait(500);
     }
-    printScreen(game);
-    throw std::runtime_error("the menu does not settle");
+    throw std::runtime_error("the menu does not settle"); // the journey's end shows the screen
 }
 
 // A video is watched to its end; every other dialog gets its first answer, which closes an ad or accepts.
@@ -207,10 +185,8 @@ void Completionist::pressInMenu(std::string_view name) {
 }
 
 void Completionist::pressOnScreen(std::string_view name) {
-    if (!game.waitUntil([&] { return game.buttonsOn() && game.sees(name); }, 5000)) {
-        printScreen(game);
+    if (!game.waitUntil([&] { return game.buttonsOn() && game.sees(name); }, 5000))
         throw std::runtime_error(fmt::format("no {} to press", name));
-    }
     game.press(name);
     game.wait(1500);
     while (game.dialog()) {
