@@ -28,10 +28,22 @@ TEST_F(PlayedToTheEnd, ANewPlayerCompletesTheWholeGameWithoutBuyingAnything) {
     EXPECT_EQ(game.player().getValue(keys::challengesSkipped), 0);
     EXPECT_EQ(game.player().getValue(keys::autoSkippedChallenges), 0) << "every challenge can be done";
 
-    game.press("statisticsButton");
-    EXPECT_TRUE(game.waitToSee("statsScreen", 3000));
-    game.wait(3000);
-    EXPECT_TRUE(game.seesText("100% COMPLETE"));
+    // The statistics say so, also after the game has been closed and opened again.
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "at once");
+        if (restarted) {
+            game.restart();
+            game.wait(startUpTime);
+            while (game.dialog())
+                game.answer(1);
+        }
+        game.press("statisticsButton");
+        EXPECT_TRUE(game.waitToSee("statsScreen", 3000));
+        game.wait(3000);
+        EXPECT_TRUE(game.seesText("100% COMPLETE"));
+        game.back();
+        game.wait(2000);
+    }
 }
 
 } // namespace
