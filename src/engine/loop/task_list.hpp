@@ -32,6 +32,12 @@ public:
         return entry;
     }
 
+    // Makes room for that many tasks at once, so that starting them does not allocate.
+    void reserve(std::size_t count) {
+        if (running.size() + spare.size() < count)
+            spare.resize(count - running.size());
+    }
+
     // Visits the live tasks, leaving out those that the visitor itself starts.
     template <typename Visitor>
     void forEach(const Visitor& visit) {

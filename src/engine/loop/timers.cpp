@@ -11,6 +11,13 @@ void Timer::cancel() {
         task->end();
 }
 
+// Room for a busy game's timers, so that one in its stride never allocates for them.
+Timers::Timers() {
+    constexpr std::size_t usualMost = 128;
+    entries.reserve(usualMost);
+    due.reserve(usualMost);
+}
+
 Timer Timers::start(Watch owner, double now, double delay, int count, Callback callback) {
     Entry& entry = entries.start(std::move(owner));
     entry.due = now + delay;

@@ -29,6 +29,8 @@ class Timers {
 public:
     static constexpr int endless = 0;
 
+    Timers();
+
     Timer start(Watch owner, double now, double delay, int count, Callback callback);
 
     // Fires what is due, earliest first and equal times in starting order. No timer fires twice in one step.
