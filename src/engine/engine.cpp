@@ -13,6 +13,8 @@ Engine::Engine(Renderer& renderer, AudioDevice& audioDevice, const EngineSetting
     drawList.vertices.reserve(16384);
     drawList.batches.reserve(256);
     drawList.confinements.reserve(64);
+    // And for what a busy frame removes.
+    stage.reserveRemoved(256);
 }
 
 void Engine::step() {

@@ -1,9 +1,36 @@
 // Lets anyone ask whether something is still alive without keeping it alive. Scopes and handles stand on this.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace tombrelle {
+
+// Scopes are cleared and objects removed all the time, and each new watch needs a flag. The flags' memory is kept
+// and used again, so that a game in its stride stops allocating for them.
+namespace flag_memory {
+
+void* take(std::size_t size);
+void give(void* memory, std::size_t size) noexcept;
+
+template <typename Value>
+struct Allocator {
+    using value_type = Value;
+
+    Allocator() = default;
+    template <typename Other>
+    Allocator(const Allocator<Other>&) {}
+
+    Value* allocate(std::size_t count) { return static_cast<Value*>(take(count * sizeof(Value))); }
+    void deallocate(Value* memory, std::size_t count) noexcept { give(memory, count * sizeof(Value)); }
+
+    template <typename Other>
+    bool operator==(const Allocator<Other>&) const {
+        return true;
+    }
+};
+
+} // namespace flag_memory
 
 class Watch {
 public:
@@ -30,7 +57,7 @@ public:
 
     Watch watch() const {
         if (!alive && !ended)
-            alive = std::make_shared<bool>(true);
+            alive = std::allocate_shared<bool>(flag_memory::Allocator<bool>(), true);
         return Watch(alive);
     }
 

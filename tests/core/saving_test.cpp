@@ -216,12 +216,15 @@ TEST_F(Saving, ChangesAreBatchedIntoOneFlush) {
     player.setValue(keys::bestScore, 7, doNotWriteToFile);
     EXPECT_EQ(filesWritten(), 0);
 
+    // The record to write is made at the end of the first frame; what changes after it is written all the same.
     player.setIncrValue(keys::currencyCounter, 1);
     loop.step();
     player.setIncrValue(keys::currencyCounter, 1);
+    player.setValue(keys::timesPlayed, 3, doNotWriteToFile);
     EXPECT_EQ(filesWritten(), 2);
     EXPECT_EQ(savedIn(backupFile)["bestScore"], 7);
     EXPECT_EQ(savedIn(backupFile)["currencyCounter"], 127);
+    EXPECT_EQ(savedIn(backupFile)["timesPlayed"], 3);
 
     player.setValue(keys::bestScore, 8);
     EXPECT_TRUE(player.store());

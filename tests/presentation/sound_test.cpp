@@ -112,5 +112,39 @@ TEST_F(Sounds, MusicSwitchedOffStaysOffAndComesBackOnce) {
     }
 }
 
+// Starts wait in slots that are used again, so what a slot last held must never reach the next sound's owner.
+TEST_F(Sounds, ASoundCallsBackItsOwnerOnlyWhileBothItsOwnerAndThePlayerLive) {
+    enum class Drop { nothing, ownerBeforeStart, ownerWhilePlaying, player };
+    for (const Drop drop : {Drop::nothing, Drop::ownerBeforeStart, Drop::ownerWhilePlaying, Drop::player}) {
+        std::optional<SoundPlayer> sounds(std::in_place,
+                                          SoundContext{engine, engine.audio, player, device, runFlags, audioFlags});
+        Scope owner(engine);
+        int channel = -1;
+        int endings = 0;
+        for (int round = 0; round < 2; ++round)
+            sounds->sound(owner, "starpickup",
+                          {.callback = [&] { ++endings; }, .channelCallback = [&](int given) { channel = given; }});
+        if (drop == Drop::ownerBeforeStart)
+            owner.clear();
+        wait(50);
+        EXPECT_EQ(channel > 0, drop != Drop::ownerBeforeStart) << static_cast<int>(drop);
+        EXPECT_EQ(channel > 0 && engine.audio.isPlaying(channel), drop != Drop::ownerBeforeStart);
+        if (drop == Drop::ownerWhilePlaying)
+            owner.clear();
+        if (drop == Drop::player)
+            sounds.reset();
+        wait(soundLength + 50);
+        EXPECT_EQ(endings, drop == Drop::nothing ? 2 : 0) << static_cast<int>(drop);
+
+        // The slots serve the next owner as new.
+        if (sounds) {
+            Scope next(engine);
+            sounds->sound(next, "starpickup", {.callback = [&] { endings += 10; }});
+            wait(soundLength + 100);
+            EXPECT_EQ(endings, drop == Drop::nothing ? 12 : 10) << static_cast<int>(drop);
+        }
+    }
+}
+
 } // namespace
 } // namespace tombrelle::test

@@ -73,6 +73,31 @@ TEST_F(Tweens, SegmentsFollowEachOtherPerProperty) {
     EXPECT_FALSE(tweener.isPlaying());
 }
 
+// Rebuilding reuses the frames' memory only when nothing else plays them.
+TEST_F(Tweens, ARebuiltTableHoldsOnlyItsNewSegmentAndLeavesItsCopiesAlone) {
+    for (const bool isShared : {false, true}) {
+        FrameTween tween = full.newTween({.x = 60, .xScale = 3});
+        const FrameTween copy = tween;
+        if (!isShared)
+            tween = full.newTween({.x = 60, .xScale = 3});
+        tween.rebuild({.y = 30, .time = 500});
+        EXPECT_EQ(tween.totFrames(), 30);
+
+        object.x = object.y = 0;
+        object.xScale = 1;
+        tweener.play(tween);
+        steps(30);
+        EXPECT_EQ(object.x, 0) << isShared;
+        EXPECT_DOUBLE_EQ(object.y, 30) << isShared;
+        EXPECT_EQ(object.xScale, 1) << isShared;
+
+        tweener.play(copy);
+        steps(60);
+        EXPECT_DOUBLE_EQ(object.x, 60) << isShared;
+        EXPECT_DOUBLE_EQ(object.xScale, 3) << isShared;
+    }
+}
+
 TEST_F(Tweens, ARepeatingTurnGoesOnFromWhereItWasReleased) {
     std::vector<TweenPhase> phases;
     const auto listener = [&](TweenPhase phase, int) { phases.push_back(phase); };

@@ -87,6 +87,7 @@ void runFrames(benchmark::State& state) {
         const LiveRings& rings = bot.board().field().state().rings;
 
         // This takes the place of the driver's log, whose cost is not the game's.
+        game.log.keepsSounds = false;
         bool quiet = true;
         game.engine().events.observe([&](const SentEvent& event) {
             quiet = quiet && (event.key == enterFrame.key || event.key == eventTypeRepositionHero.key);
@@ -95,7 +96,8 @@ void runFrames(benchmark::State& state) {
             const bool taps = bot.wantsToTap();
             std::size_t batches = 0;
             const int innerRing = rings.getInnerRing().ringNumber;
-            const std::size_t logged = game.log.entries().size(); // the sounds and the outside calls
+            const std::size_t calls = game.log.entries().size(); // the outside calls
+            const std::int64_t sounds = game.log.soundCount();
             quiet = true;
             const std::int64_t allocations = meter.measure([&] {
                 taps ? game.tap() : game.step();
@@ -105,7 +107,7 @@ void runFrames(benchmark::State& state) {
             const bool eventless = quiet && rings.getInnerRing().ringNumber == innerRing;
             eventlessFrames += eventless;
             eventlessFramesThatAllocate += eventless && allocations > 0;
-            quiet = eventless && game.log.entries().size() == logged;
+            quiet = eventless && game.log.entries().size() == calls && game.log.soundCount() == sounds;
             quietFrames += quiet;
             quietFramesThatAllocate += quiet && allocations > 0;
         }

@@ -51,6 +51,9 @@ void PlayLog::addEvent(double ms, const SentEvent& event) {
 }
 
 void PlayLog::addSound(double ms, const std::string& name, double pitch) {
+    ++soundsStarted;
+    if (!keepsSounds)
+        return;
     all.push_back({ms, LogEntry::Kind::sound, name, {}, {{"pitch", pitch}}});
 }
 

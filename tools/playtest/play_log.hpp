@@ -28,6 +28,11 @@ public:
     void addSound(double ms, const std::string& name, double pitch);
     void addCall(double ms, std::string_view service, std::string_view call, const nlohmann::json& arguments);
 
+    // A benchmark that weighs the game alone can leave sounds out, since writing them down costs memory; they are
+    // still counted.
+    bool keepsSounds = true;
+    std::int64_t soundCount() const { return soundsStarted; }
+
     const std::vector<LogEntry>& entries() const { return all; }
     void clear() { all.clear(); }
 
@@ -43,6 +48,7 @@ private:
     std::vector<LogEntry> select(LogEntry::Kind kind, std::string_view name, std::string_view call) const;
 
     std::vector<LogEntry> all;
+    std::int64_t soundsStarted = 0;
 };
 
 } // namespace tombrelle

@@ -13,6 +13,10 @@ Options::Options(EventLoop& loop, const WallClock& clock, const SaveLocation& lo
         record.edit(keys::sound) = record.edit(keys::music) = false;
     record.read(writer->restore());
     store();
+    scope.listen(enterFrame, [this] {
+        if (pendingFlush.isPending() && payloadIsStale)
+            preparePayload();
+    });
 }
 
 Options::~Options() {
@@ -27,7 +31,16 @@ void Options::scheduleFlush() {
 
 void Options::flush() {
     pendingFlush.cancel();
-    writer->write(record.toJson(), clock.now());
+    if (payloadIsStale || !payload)
+        preparePayload();
+    writer->write(std::move(*payload), clock.now());
+    payload.reset();
+    payloadIsStale = true;
+}
+
+void Options::preparePayload() {
+    payload = std::make_unique<Json>(record.toJson());
+    payloadIsStale = false;
 }
 
 bool Options::store() {
@@ -47,6 +60,7 @@ void Options::readJsonText(std::string_view text) {
     const Json values = Json::parse(text, nullptr, false);
     require(values.is_object(), "a profile has to be a JSON object");
     record.read(values);
+    noteChange();
 }
 
 } // namespace tombrelle

@@ -28,6 +28,9 @@ public:
     // Finishes the flushes that are due or under way.
     ~Options();
 
+    // Every change of the record is told here, whether it is written soon or with the next flush.
+    void noteChange() { payloadIsStale = true; }
+
     // Changes made within a moment of each other cost one flush.
     void scheduleFlush();
 
@@ -49,9 +52,17 @@ public:
     ProfileRecord record;
 
 private:
+    void preparePayload();
+
     const WallClock& clock;
     std::unique_ptr<ProfileWriter> writer;
     Timer pendingFlush;
+
+    // What the next flush writes. It is made at the end of the frame of a change, which has work to do anyway, so
+    // that the frame in which the flush comes due, often a quiet one, only hands it over.
+    std::unique_ptr<nlohmann::json> payload;
+    bool payloadIsStale = true;
+
     Scope scope;
 };
 

@@ -35,6 +35,7 @@ void Player::dropImpossibleValues() {
 }
 
 void Player::noteChange(Write write) {
+    options.noteChange();
     if (write == Write::soon)
         options.scheduleFlush();
 }

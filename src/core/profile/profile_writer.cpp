@@ -8,7 +8,12 @@ ProfileWriter::ProfileWriter(const SaveLocation& location, UnixSeconds now)
 
 void ProfileWriter::write(nlohmann::json record, UnixSeconds now) {
     const std::scoped_lock lock(mutex);
-    waiting = Job{std::move(record), now};
+    if (!waiting)
+        waiting = Job{std::move(record), now};
+    else if (superseded.is_null())
+        superseded = std::exchange(*waiting, Job{std::move(record), now}).record;
+    else
+        *waiting = Job{std::move(record), now};
     changed.notify_all();
 }
 
@@ -27,7 +32,9 @@ void ProfileWriter::work(const std::stop_token& stop) {
             return;
 
         writing = true;
+        nlohmann::json replaced = std::exchange(superseded, nullptr);
         lock.unlock();
+        replaced = nullptr;
         const bool saved = boxes.save(job->record, job->time);
         lock.lock();
         writing = false;

@@ -39,6 +39,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<Job> waiting;
+    nlohmann::json superseded; // a waiting record that a newer one replaced, freed here since freeing one allocates
     bool writing = false;
     bool succeeded = true;
 

@@ -61,6 +61,16 @@ public:
     void pause();
     void resume();
 
+    // Drops the completions that the test picks, of the channels and of those waiting to be called, so that whoever
+    // handed them in can go while the sounds play on.
+    template <typename Test>
+    void forgetCompletions(const Test& test) {
+        for (Channel& channel : channels)
+            if (channel.onComplete && test(channel.onComplete))
+                channel.onComplete = {};
+        std::erase_if(completions, test);
+    }
+
     // The engine calls these at the start and at the end of every frame.
     void step();
     void commit();

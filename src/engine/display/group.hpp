@@ -47,6 +47,9 @@ public:
     // Frees what was removed below this root. The engine does so for the stage between frames.
     void freeRemoved() { graveyard.clear(); }
 
+    // Room for that many removals in one frame, so that removing never has to allocate.
+    void reserveRemoved(std::size_t count) { graveyard.reserve(count); }
+
     void setFillColor(Color color) override;
     Bounds localBounds() const override { return boundsUnder(Transform(1)); }
 

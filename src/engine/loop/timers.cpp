@@ -11,6 +11,11 @@ void Timer::cancel() {
         task->end();
 }
 
+// Room for a busy game's timers, so that one in its stride never allocates for them.
+Timers::Timers() {
+    due.reserve(room);
+}
+
 Timer Timers::start(Watch owner, double now, double delay, int count, Callback callback) {
     Entry& entry = entries.start(std::move(owner));
     entry.due = now + delay;

@@ -29,7 +29,7 @@ class Timers {
 public:
     static constexpr int endless = 0;
 
-    Timers() { due.reserve(room); }
+    Timers();
 
     Timer start(Watch owner, double now, double delay, int count, Callback callback);
 
@@ -46,7 +46,7 @@ private:
         Callback callback;
     };
 
-    static constexpr std::size_t room = 64;
+    static constexpr std::size_t room = 128;
 
     TaskList<Entry> entries{room};
     std::vector<Entry*> due;

@@ -83,8 +83,21 @@ void RingSpin::sweep(double time) {
     stopRingRotation();
     if (debugDisableRingRotation)
         return;
-    tweener.play(context.toolkit.WNtween.newTween({.rotation = ringSweep * character.direction, .time = time}),
-                 {.onComplete = [this] { startRingRotation(); }});
+    tweener.play(sweepTable(time), {.onComplete = [this] { startRingRotation(); }});
+}
+
+const FrameTween& RingSpin::sweepTable(double time) {
+    if (const SweepTable& last = sweepTables[lastSweepTable]; last.frames && last.time == time)
+        return *last.frames;
+    lastSweepTable = 1 - lastSweepTable;
+    SweepTable& table = sweepTables[lastSweepTable];
+    const TweenSegment segment{.rotation = ringSweep * character.direction, .time = time};
+    if (table.frames)
+        table.frames->rebuild(segment);
+    else
+        table.frames = context.toolkit.WNtween.newTween(segment);
+    table.time = time;
+    return *table.frames;
 }
 
 // The sweep is made for the slow mode, and is played too fast at first.

@@ -6,6 +6,8 @@
 #include "gameplay/rings/ring_pace.hpp"
 #include "presentation/tweens/tweener.hpp"
 
+#include <array>
+
 namespace tombrelle {
 
 struct SpinCharacter {
@@ -41,6 +43,7 @@ private:
     double rotationTime(TurnMode mode) const;
     TurnMode presentMode() const;
     void sweep(double time);
+    const FrameTween& sweepTable(double time);
     void slowDown(double factor, double fadeTime, double fadeDelay);
     void speedUp(double fromSpeed, double factor, double fadeTime);
 
@@ -49,6 +52,15 @@ private:
     DisplayObject& ring;
     Scope& scope;
     Tweener tweener;
+
+    // The tables of the last two sweeps. A new pace is built into the one that is not playing, so that a ring that
+    // starts another turn does not allocate.
+    struct SweepTable {
+        std::optional<FrameTween> frames;
+        double time = 0;
+    };
+    std::array<SweepTable, 2> sweepTables;
+    std::size_t lastSweepTable = 0;
 
     bool held = false;
     bool inMenuRotationMode = false;

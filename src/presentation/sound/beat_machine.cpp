@@ -56,6 +56,8 @@ void BeatMachine::gameplayMusic() {
         return;
 
     chooser.startRun();
+    if (hasExtraLoop())
+        player.load("extraloop"); // it joins the first loop, which has no time to read it
     fadeStems(1, 0);
     extraLoop.set(0);
     hssynth.set(0);
@@ -94,7 +96,7 @@ void BeatMachine::playGameplayStage(bool stageChanged) {
         highscoreLoop.play("highscoreloop", {.treatAsMusic = true});
 }
 
-void BeatMachine::playPart(const std::string& name, ChannelFader& fader, Callback onEnded) {
+void BeatMachine::playPart(std::string_view name, ChannelFader& fader, Callback onEnded) {
     player.sound(currentLoop, name,
                  {.channel = fader.channel,
                   .treatAsMusic = true,
@@ -105,6 +107,10 @@ void BeatMachine::playPart(const std::string& name, ChannelFader& fader, Callbac
 
 void BeatMachine::changeMusicStage() {
     chooser.nextStage();
+    // Read now, rather than in the middle of a loop, where a frame has nothing else to do.
+    for (const std::string_view name : chooser.stemsBeyondGroups())
+        if (player.isMusicOn())
+            player.load(name);
     if (!run.gameplayAudioActivated || run.gameplayMusicMuted)
         return;
     chooser.alternateBass();

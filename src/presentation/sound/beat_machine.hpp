@@ -17,7 +17,7 @@ private:
 
     void gameplayMusic();
     void playGameplayStage(bool stageChanged);
-    void playPart(const std::string& name, ChannelFader& fader, Callback onEnded = {});
+    void playPart(std::string_view name, ChannelFader& fader, Callback onEnded = {});
     void changeMusicStage();
     void updateRunScore();
 

@@ -23,13 +23,16 @@ struct SoundOptions {
 class SoundPlayer {
 public:
     explicit SoundPlayer(const SoundContext& context);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Starts in the next step, so that all sounds asked for in one frame start together. Clearing the scope drops a
     // start that is still to come and the callbacks; what already plays goes on.
-    void sound(Scope& owner, const std::string& name, SoundOptions options = {});
+    void sound(Scope& owner, std::string_view name, SoundOptions options = {});
 
     // Reads a sound ahead of its first play. No name is read twice, even when its file is missing.
-    void load(const std::string& name);
+    void load(std::string_view name);
 
     bool isSoundOn() const;
     bool isMusicOn() const;
@@ -46,12 +49,34 @@ private:
         int playingCount = 0;
     };
 
-    Entry& entryOf(const std::string& name);
-    int start(Entry& entry, const SoundOptions& options, const Callback& onEnded);
+    // A sound from the moment it is asked for until it has ended. Starts are kept in slots that are used again, and
+    // the functions handed to the timers and the channels name only a slot, so that starting a sound, which the
+    // music does every few seconds, allocates nothing.
+    struct Start {
+        Watch owner;
+        Entry* entry = nullptr;
+        SoundOptions options;
+        bool isUsed = false;
+    };
+
+    // What a channel calls when its sound has ended. It fits inside a Callback.
+    struct Ended {
+        SoundPlayer* player;
+        std::size_t slot;
+
+        void operator()() const { player->end(slot); }
+    };
+
+    Entry& entryOf(std::string_view name);
+    std::size_t freeSlot();
+    void begin(std::size_t slot);
+    int play(std::size_t slot);
+    void end(std::size_t slot);
 
     SoundContext context;
     Scope scope;
-    std::map<std::string, Entry> sounds;
+    std::map<std::string, Entry, std::less<>> sounds;
+    std::vector<Start> starts;
 };
 
 } // namespace tombrelle

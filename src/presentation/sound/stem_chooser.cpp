@@ -36,6 +36,13 @@ std::string stemName(StemGroup group, int part) {
 
 } // namespace
 
+// Made once, so that choosing a loop in the middle of a run costs no memory.
+StemChooser::StemChooser(Random random) : random(random) {
+    for (const StemGroup& group : groups)
+        for (int part = 0; part < stemPartCount; ++part)
+            names[group.stage][group.variation][part] = stemName(group, part);
+}
+
 int pickStemVariation(StemPart part, double fraction, bool synth2Variation1Blocked) {
     const auto& thresholds = properties::musicVariations[static_cast<int>(part)];
     const auto match = std::ranges::lower_bound(thresholds, fraction);
@@ -69,11 +76,21 @@ void StemChooser::alternateBass() {
         stage3Variation = stage3Variation % bassLinesOfLastStage + 1;
 }
 
+std::vector<std::string_view> StemChooser::stemsBeyondGroups() const {
+    std::vector<std::string_view> stems;
+    if (currentGameplayStage == lastStage)
+        for (int line = 1; line <= bassLinesOfLastStage; ++line)
+            stems.push_back(names[lastStage][line][static_cast<int>(StemPart::bass)]);
+    return stems;
+}
+
 StemChooser::Variations StemChooser::drawVariations() {
-    std::vector<int> loaded;
+    std::array<int, groups.size()> variationsLoaded{};
+    std::size_t count = 0;
     for (const StemGroup& group : std::span(groups).first(groupsLoaded))
         if (group.stage == currentGameplayStage)
-            loaded.push_back(group.variation);
+            variationsLoaded[count++] = group.variation;
+    const std::span loaded = std::span(variationsLoaded).first(count);
 
     Variations variations{};
     for (int part = 0; part < stemPartCount && !loaded.empty(); ++part)
@@ -101,7 +118,7 @@ StemChooser::Loop StemChooser::chooseLoop(bool stageChanged) {
     Loop loop;
     for (int part = 0; part < stemPartCount; ++part)
         if (variations[part] != 0)
-            loop[part] = stemName({currentGameplayStage, variations[part]}, part);
+            loop[part] = names[currentGameplayStage][variations[part]][part];
     return loop;
 }
 

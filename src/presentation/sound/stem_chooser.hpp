@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tombrelle {
@@ -17,10 +18,10 @@ int pickStemVariation(StemPart part, double fraction, bool synth2Variation1Block
 
 class StemChooser {
 public:
-    // By part. A part that rests has no name.
-    using Loop = std::array<std::string, stemPartCount>;
+    // By part. A part that rests has no name. The names last as long as the chooser.
+    using Loop = std::array<std::string_view, stemPartCount>;
 
-    explicit StemChooser(Random random) : random(random) {}
+    explicit StemChooser(Random random);
 
     // The names of the next group to load, which can be chosen from now on; none once all are loaded.
     std::vector<std::string> takeNextGroup();
@@ -34,12 +35,16 @@ public:
     // Moves the last stage's bass on to its other line, as every loop of that stage does.
     void alternateBass();
 
+    // The stems that the present stage may play beyond the groups loaded so far: both bass lines of the last stage.
+    std::vector<std::string_view> stemsBeyondGroups() const;
+
 private:
     using Variations = std::array<int, stemPartCount>;
 
     Variations drawVariations();
 
     Random random;
+    std::array<std::array<std::array<std::string, stemPartCount>, 5>, 3> names; // by stage, variation and part
     std::size_t groupsLoaded = 0;
     int currentGameplayStage = 0;
     int stage3Variation = 1;

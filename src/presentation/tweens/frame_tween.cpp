@@ -94,6 +94,12 @@ void TweenTrack::append(std::vector<double> values) {
         runs.push_back({.lastFrame = lastFrame, .values = std::move(values)});
 }
 
+void TweenTrack::clear() {
+    runs.clear();
+    isAnimated = false;
+    finishCheck = 0;
+}
+
 FrameTween::FrameTween(int tableFramesPerSecond, const TweenSegment& segment)
     : tableFramesPerSecond(tableFramesPerSecond), tracks(std::make_shared<Tracks>()) {
     append(segment);
@@ -115,6 +121,18 @@ FrameTween& FrameTween::append(const TweenSegment& segment) {
         std::max({x.length(), y.length(), rotation.length(), xScale.length(), yScale.length(), alpha.length()});
     length = std::max<double>(span.frames, longest);
     return *this;
+}
+
+FrameTween& FrameTween::rebuild(const TweenSegment& segment) {
+    if (tracks.use_count() == 1) {
+        auto& [x, y, rotation, xScale, yScale, alpha] = *tracks;
+        for (TweenTrack* track : {&x, &y, &rotation, &xScale, &yScale, &alpha})
+            track->clear();
+    } else {
+        tracks = std::make_shared<Tracks>();
+    }
+    length = 0;
+    return append(segment);
 }
 
 } // namespace tombrelle

@@ -42,6 +42,9 @@ public:
     void appendConstant(int frames, double value);
     void append(std::vector<double> values);
 
+    // Keeps the memory for the next frames.
+    void clear();
+
     bool isAnimated = false;
     double finishCheck = 0; // the sum of all changes asked for
 
@@ -66,6 +69,9 @@ public:
 
     // Each property's new frames follow that property's earlier ones.
     FrameTween& append(const TweenSegment& segment);
+
+    // Starts over with one segment, in the memory of the last frames when no copy shares them.
+    FrameTween& rebuild(const TweenSegment& segment);
 
     const Tracks& values() const { return *tracks; }
     double totFrames() const { return length; }
