@@ -20,7 +20,7 @@ void gameFrameRendered(benchmark::State& state, bool inRun) {
     Renderer& renderer = game.renderer();
     const auto screen = renderer.createTarget(game.engine().screen.pixelWidth, game.engine().screen.pixelHeight);
     const auto frame = [&] {
-        inRun && bot.wantsToTap() ? game.tap() : game.step();
+        inRun&& bot.wantsToTap() ? game.tap() : game.step();
         renderer.render(game.engine().draw(), *screen, Color::black());
         glFinish();
     };

@@ -94,7 +94,9 @@ void gameOverFrames(benchmark::State& state) {
         Bot bot(*game);
         bot.startRun();
         bot.playToScore(10);
-        bot.miss();
+        if (bot.isInRun())
+        if (bot.isInRun())
+            bot.miss();
         frames.watch(*game, watchTime);
     }
     frames.report(state);

@@ -28,7 +28,7 @@ double wallTime() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void startUp(benchmark::State& state) {
+void firstLaunch(benchmark::State& state) {
     // OpenAL's mute sound card mixes in real time like any other.
     setenv("ALSOFT_DRIVERS", "null", 1);
     double toSplash = 0;
@@ -72,7 +72,7 @@ void startUp(benchmark::State& state) {
     state.counters["loading_ms"] = loading / launches;
     state.counters["longest_frame_ms"] = longestFrameBehindSplash;
 }
-BENCHMARK(startUp)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstLaunch)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tombrelle
