@@ -8,6 +8,7 @@
 #include "engine/render/renderer.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
+#include "host/host_memory.hpp"
 #include "playtest/bot.hpp"
 
 #include <GLES2/gl2.h>
@@ -36,35 +37,45 @@ void emptyWindow() {
     glFinish();
 }
 
-// The menu, the collection's screens and a few runs, with a picture now and then so that the textures are all there.
+// The menu, the collection's screens and a dozen runs, enough for memory to settle, with the real mixer, and drawn as
+// a window draws them: onto one screen, every few frames to save time, and flushed every frame.
 void playedGame() {
     const std::filesystem::path mix = std::filesystem::temp_directory_path() / fmt::format("mix-{}.wav", getpid());
     {
         const std::unique_ptr<Playtest> menu = openMenu(returningPlayer({.graphics = true, .audioFile = mix}));
         Playtest& game = *menu;
-        game.picture();
+        Renderer& renderer = game.renderer();
+        const auto screen = renderer.createTarget(game.engine().screen.pixelWidth, game.engine().screen.pixelHeight);
+        int frames = 0;
+        const auto draw = [&] {
+            if (++frames % 10 == 0)
+                renderer.render(game.engine().draw(), *screen, Color::black());
+            glFlush(); // as the window's swap does
+        };
+        const auto wait = [&](double time) {
+            for (int frame = 0; frame < static_cast<int>(time / frameTime); ++frame) {
+                game.step();
+                draw();
+            }
+        };
         for (const char* button : {"charactersButton", "powerupsButton", "statisticsButton", "settingsButton"}) {
             game.press(button);
-            game.wait(2000);
-            game.picture();
+            wait(2000);
             game.back();
-            game.wait(2000);
+            wait(2000);
         }
         Bot bot(game, regularPlayer);
-        int frames = 0;
-        bot.onFrame = [&] {
-            if (++frames % 30 == 0)
-                game.picture();
-        };
-        for (int run = 0; run < 3; ++run)
+        bot.onFrame = draw;
+        for (int run = 0; run < 12; ++run)
             playRun(game, bot, 40);
-        game.wait(5000);
-        game.picture();
+        wait(5000);
+        glFinish();
     }
     std::filesystem::remove(mix);
 }
 
 void childMeasure(benchmark::State& state, void (*measure)()) {
+    returnLargeBlocksToTheSystem(); // as the game does at its start
     for ([[maybe_unused]] const auto iteration : state)
         measure();
     std::ofstream(std::getenv(reportFile)) << peakResidentMegabytes();

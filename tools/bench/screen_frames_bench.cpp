@@ -95,8 +95,8 @@ void gameOverFrames(benchmark::State& state) {
         bot.startRun();
         bot.playToScore(10);
         if (bot.isInRun())
-        if (bot.isInRun())
-            bot.miss();
+            if (bot.isInRun())
+                bot.miss();
         frames.watch(*game, watchTime);
     }
     frames.report(state);
