@@ -14,7 +14,9 @@ struct Holdings {
     double megabytes = 0;
 };
 
+// Once the menu has come back and stands still, since what a run leaves on the screen at its end varies.
 Holdings holdings(Playtest& game) {
+    game.wait(10'000);
     return {game.stats(), residentMegabytes()};
 }
 
