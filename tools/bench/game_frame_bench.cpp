@@ -26,14 +26,17 @@ void gameFrameRendered(benchmark::State& state, bool inRun) {
     };
     frame(); // the driver compiles its shaders now
 
-    // The rasteriser works on threads of its own, so the clock on the wall is the one that counts.
+    // The rasteriser works on threads of its own, so the clock on the wall is the one that counts. On a busy machine
+    // it waits for cores, and the time of all the threads together tells how much work a frame really is.
     FrameMeter meter(CLOCK_MONOTONIC);
+    FrameMeter allThreads(CLOCK_PROCESS_CPUTIME_ID);
     for ([[maybe_unused]] const auto iteration : state) {
         if (inRun && !bot.isInRun())
             bot.startRun(); // a new run after each fall, out of the measure
-        meter.measure(frame);
+        meter.measure([&] { allThreads.measure(frame); });
     }
     meter.report(state);
+    state.counters["all_threads_p50_ms"] = allThreads.percentile(0.5);
     state.counters["draw_calls"] = game.stats().drawCalls;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
