@@ -1,5 +1,6 @@
 // Tombrelle on the desktop.
 
+#include "host/host_memory.hpp"
 #include "host/window/game_window.hpp"
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,7 @@
 
 int main(int argumentCount, char** arguments) {
     using namespace tombrelle;
+    returnLargeBlocksToTheSystem();
     try {
         LaunchOptions options;
         bool traceEvents = false;

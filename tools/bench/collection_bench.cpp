@@ -6,6 +6,7 @@
 #include "app/modules.hpp"
 #include "app/shop_screens.hpp"
 #include "bench/frame_meter.hpp"
+#include "bench/menu.hpp"
 #include "collection/characters/draw/character_unlock_machine.hpp"
 #include "collection/statistics/stats_screen.hpp"
 #include "core/events/collection_events.hpp"
@@ -18,15 +19,9 @@ namespace {
 
 using BuildScreen = std::function<DisplayObject&(Modules&)>;
 
-// In the menu, at rest.
-std::unique_ptr<Playtest> openMenu() {
-    auto game =
-        std::make_unique<Playtest>(PlaytestOptions{.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}}});
-    game->wait(5000);
-    if (game->dialog())
-        game->answer(1);
-    game->wait(1000);
-    return game;
+// A player who has just started.
+std::unique_ptr<Playtest> openMenuAsBeginner() {
+    return openMenu({.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}}});
 }
 
 DisplayObject& buildChooser(Modules& modules) {
@@ -67,7 +62,7 @@ DisplayObject& buildDraw(Modules& modules) {
 
 // The screen's constructor, its show and its first frame.
 void screenBuilt(benchmark::State& state, const BuildScreen& build) {
-    const std::unique_ptr<Playtest> menu = openMenu();
+    const std::unique_ptr<Playtest> menu = openMenuAsBeginner();
     Playtest& game = *menu;
     Modules& modules = game.app().modules();
     FrameMeter meter;
@@ -94,7 +89,7 @@ BENCHMARK_CAPTURE(screenBuilt, draw, buildDraw)->Iterations(20)->Unit(benchmark:
 
 // Every frame, with its draw list, from the finger's touch until the wheel has come to rest again.
 void wheelTurned(benchmark::State& state, bool byFinger) {
-    const std::unique_ptr<Playtest> menu = openMenu();
+    const std::unique_ptr<Playtest> menu = openMenuAsBeginner();
     Playtest& game = *menu;
     Modules& modules = game.app().modules();
     buildChooser(modules);
