@@ -9,6 +9,11 @@ Characters loadCharacters(const Folders& folders, const Language& language) {
     return characters;
 }
 
+// Room is kept for a banner only where one can be shown: a desktop has no ad network to fill it.
+bool canShowBanners(const Platform& platform) {
+    return platform.outside.adNetwork != nullptr || platform.device.isSimulator;
+}
+
 } // namespace
 
 CoreModules::CoreModules(Engine& engine, const Platform& platform, BuildSettings buildSettings)
@@ -19,7 +24,7 @@ CoreModules::CoreModules(Engine& engine, const Platform& platform, BuildSettings
               platform.device.isSimulator),
       player(options, engine.events, platform.clock, characters, powerups), socialPages{platform.device,
                                                                                         platform.system, settings},
-      theme(engine.random.upTo(360)), bannerRoom{.bannerDisplayed = player.adsAreEnabled()},
+      theme(engine.random.upTo(360)), bannerRoom{.bannerDisplayed = player.adsAreEnabled() && canShowBanners(platform)},
       inputLock(engine), selection{.selectedCharacterData = &player.chosenCharacter()} {}
 
 } // namespace tombrelle

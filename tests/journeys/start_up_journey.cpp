@@ -70,6 +70,18 @@ TEST_F(StartUp, TheEndOfAdsGivesUpTheBannersRoom) {
     EXPECT_EQ(game.count(eventTypeHideBanner), 1);
 }
 
+TEST_F(StartUp, RoomIsKeptForABannerOnlyWhereOneCanBeShown) {
+    struct Case {
+        const char* device;
+        double room;
+    };
+    for (const Case& c : {Case{"desktop", 0}, {"simulator", 100}, {"android", 100}, {"ipad", 100}}) {
+        SCOPED_TRACE(c.device);
+        options.launch.device = c.device;
+        EXPECT_EQ(launch().app().modules().core.bannerRoom.height(), c.room);
+    }
+}
+
 TEST_F(StartUp, TheDeveloperOverlayComesAndGoesWithoutATrace) {
     options.build = BuildSettings::withoutDeveloperAids();
     options.build.GIT_COMMIT_STRING = "built by hand";

@@ -35,7 +35,9 @@ std::string descriptionOf(const CharacterDefinition& data, const Language& langu
     std::string description = data.description.value_or("");
     if (!data.isChallengeReward())
         return description;
-    return fmt::format("{} {}", language.text(texts::challengeWidgetChallengeLabel), description);
+    // On a line of its own the number stays on screen when the slot stands level with the wheel's centre, where the
+    // caption has least room before the right edge.
+    return fmt::format("{}\n{}", language.text(texts::challengeWidgetChallengeLabel), description);
 }
 
 void addLikeButton(Toolkit& toolkit, Group& caption, double top, const Callback& onLike) {
