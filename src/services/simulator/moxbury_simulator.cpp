@@ -21,6 +21,15 @@ Size inset(Size size, double margin) {
 
 } // namespace
 
+MoxburySimulator::MoxburySimulator(TestPictures testPictures, ServiceFlags& flags)
+    : pictures(std::move(testPictures)), flags(flags), scope(pictures.engine) {
+    // A widget that comes to the front later must not cover the ad and its close square.
+    scope.listen(enterFrame, [this] {
+        if (shown)
+            shown->toFront();
+    });
+}
+
 bool MoxburySimulator::loadMoxburyAd() {
     flags.gamesUntilMoxburyAdDisabled = ServiceFlags::gamesWithMoxburyAd;
     return true;
@@ -31,6 +40,12 @@ bool MoxburySimulator::showMoxburiAd() {
     auto& ad = engine.stage.add<Actor>(engine);
     ad.name = "simulatorPublisherAd";
     ad.moveTo(engine.screen.center);
+    shown = ad;
+
+    auto& ground = ad.add<Rectangle>(engine.screen.size());
+    ground.isVisible = false;
+    ground.isHitTestable = true;
+    ad.scope.onTouch(ground, [](const Touch&) { return true; });
 
     const Size size = inset(engine.screen.size(), screenMargin);
     ad.add<Rectangle>(size);

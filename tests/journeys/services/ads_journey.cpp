@@ -2,6 +2,7 @@
 #include "app/modules.hpp"
 #include "core/events/ad_events.hpp"
 #include "core/events/menu_events.hpp"
+#include "core/events/stars_events.hpp"
 #include "core/properties/economy.hpp"
 #include "core/properties/gameplay.hpp"
 #include "harness/menu_journey.hpp"
@@ -150,6 +151,27 @@ TEST_P(InterstitialJourney, NoBannerComesBackToAPlayerWhoHasPaid) {
     game().wait(3000);
     EXPECT_TRUE(game().log.calls("ads", "showBanner").empty());
     EXPECT_FALSE(game().host().outside.adNetwork->showsBanner());
+}
+
+// Like the real one, the simulator's publisher ad lies over the whole game until its square closes it, even when the
+// stars counter is brought to the front below it.
+using SimulatorAdJourney = Journey;
+
+TEST_F(SimulatorAdJourney, ThePublishersAdTakesEveryTouchAndItsSquareClosesIt) {
+    options.launch.device = "simulator";
+    options.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}, {"gameServicesLoginDenied", true}};
+    Playtest& game = start();
+    ASSERT_TRUE(game.waitToSee("simulatorPublisherAd"));
+    game.engine().events.dispatch(currencyWidgetShow, {});
+    game.wait(1000);
+
+    game.press("startButton");
+    game.wait(1000);
+    EXPECT_FALSE(game.app().modules().core.runFlags.inGame);
+    game.press("closeButton");
+    game.wait(1000);
+    EXPECT_FALSE(game.sees("simulatorPublisherAd"));
+    EXPECT_FALSE(game.sees("closeButton")) << "the stars shop is not opened through the ad";
 }
 
 } // namespace
