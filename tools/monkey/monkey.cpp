@@ -263,6 +263,8 @@ MonkeyReport Monkey::play() {
         report.fault = fault.what();
         keepEndOfLog();
     } catch (const std::exception& error) {
+        if (!game)
+            throw;
         report.fault = fmt::format("the game threw \"{}\"; {}", error.what(), describe(*game));
         keepEndOfLog();
     }
