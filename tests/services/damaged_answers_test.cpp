@@ -3,10 +3,12 @@
 #include "core/events/purchase_events.hpp"
 #include "core/properties/products.hpp"
 #include "engine/files.hpp"
+#include "services/ads/network_ads.hpp"
 #include "services/cross_promo/promo_game.hpp"
 #include "services/purchases/prices.hpp"
 #include "services/purchases/purchases_fixture.hpp"
 #include "support/mutator.hpp"
+#include "support/test_toolkit.hpp"
 
 namespace tombrelle::test {
 namespace {
@@ -86,6 +88,77 @@ TEST(DamagedAnswers, StrangeTransactionsAndPricesNeverTakeStarsNorCreditTheUnkno
         }
         EXPECT_GT(road.stars(), properties::startingCurrency) << "some packs did arrive";
         EXPECT_TRUE(road.options.store());
+    }
+}
+
+// An ad network that says whatever it likes, whenever it likes.
+class RamblingAdNetwork : public AdNetwork {
+public:
+    void start(const std::string&, std::function<void(const AdEvent&)> function) override {
+        listener = std::move(function);
+    }
+    void fetch(AdType) override {}
+    bool isAvailable(AdType) const override { return available; }
+    void show(AdType) override {}
+    void showBanner(const std::optional<BannerIds>&) override {}
+    void hideBanner() override {}
+    double bannerHeight() const override { return 100; }
+    void showTestConsole() override {}
+
+    std::function<void(const AdEvent&)> listener;
+    bool available = true;
+};
+
+class UnansweringHttp : public Http {
+public:
+    void get(const std::string&, std::function<void(const HttpResult&)>) override {}
+    void download(const std::string&, const std::filesystem::path&, std::function<void(bool)>) override {}
+    void watchReachability(std::function<void(bool)> function) override { listener = std::move(function); }
+
+    std::function<void(bool)> listener;
+};
+
+// Each request of the game is answered at most once, and the button that stands in for a vanished ad on Android
+// answers only what is still waiting.
+TEST(DamagedAnswers, AnAdNetworkThatSaysAnythingAnswersEachRequestAtMostOnce) {
+    for (const OperatingSystem system : {OperatingSystem::iOS, OperatingSystem::android}) {
+        TestToolkit test(engineSettings(), {.system = system});
+        RamblingAdNetwork network;
+        UnansweringHttp http;
+        const BuildSettings settings = BuildSettings::ofThisBuild();
+        NetworkAds ads({test.toolkit, &network, http, test.device, test.clock, settings, test.player});
+        Random random(29);
+        std::vector<int> answers;
+        const auto answered = [&answers](std::size_t request) {
+            return [&answers, request](const auto&) { ++answers[request]; };
+        };
+
+        for (int step = 1; step <= damagesOfEachAnswer; ++step) {
+            switch (random.between(1, 6)) {
+            case 1:
+                answers.push_back(0);
+                test.events.dispatch(eventTypeWatchVideoForReward, {.callback = answered(answers.size() - 1)});
+                break;
+            case 2:
+                answers.push_back(0);
+                test.events.dispatch(eventTypeShowInterstitial, {.callback = answered(answers.size() - 1)});
+                break;
+            case 3: network.available = !network.available; break;
+            case 4:
+                if (test.find("startButton"))
+                    test.press("startButton");
+                break;
+            default:
+                network.listener({.provider = random.pick(std::array{"heyzap", "", "somebody"}),
+                                  .adType = static_cast<AdType>(random.between(0, 1)),
+                                  .response = static_cast<AdResponse>(random.between(0, 7)),
+                                  .isError = random.fraction() < 0.3});
+                break;
+            }
+            test.wait(random.between(0, 3000));
+        }
+        EXPECT_THAT(answers, testing::Each(testing::Le(1)));
+        EXPECT_THAT(answers, testing::Contains(1)) << "some were answered";
     }
 }
 
