@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
-#include <ranges>
 
 namespace tombrelle {
 
@@ -414,20 +413,27 @@ void Monkey::checkRules() {
     *owned = std::move(now);
 }
 
-// The counter may count for a while after a reward, and the menu may take its time to come back.
+// The counter may count for a while after a reward, and the menu may take its time to come back. Wherever the
+// counter stands still on the screen, in the menu or over a screen, it shows the balance.
 void Monkey::checkCounterAtRest() {
     constexpr double patience = 10'000;
     constexpr double countingTime = 3000;
     // The flag of the menu is set from the end of a run on, while the run's last cards are still to come.
     const CoreModules& core = game->app().modules().core;
-    const auto atRest = [&] {
-        return core.menuFlags.mainMenuShown && !core.runFlags.inGame && game->buttonsOn() && !game->dialog() &&
-               game->sees("startButton");
+    const auto isQuiet = [&] { return !core.runFlags.inGame && game->buttonsOn() && !game->dialog(); };
+    const auto isMenuUp = [&] { return core.menuFlags.mainMenuShown && game->sees("startButton"); };
+    const auto counterPlace = [&]() -> std::optional<Bounds> {
+        const Sight sight = game->look();
+        const SeenObject* const counter = sight.named("starsCounter");
+        if (!counter || !isOnScreen(*counter, game->engine().screen))
+            return std::nullopt;
+        return counter->bounds;
     };
-    if (!game->waitUntil(atRest, patience))
+    if (!game->waitUntil([&] { return isQuiet() && (isMenuUp() || counterPlace()); }, patience))
         return;
+    const std::optional<Bounds> place = counterPlace();
     wait(countingTime);
-    if (!atRest())
+    if (!isQuiet() || (!isMenuUp() && (!place || counterPlace() != place)))
         return;
     const int balance = game->player().getValue(keys::currencyCounter);
     const std::optional<int> shown = shownBalance(game->look());
@@ -463,8 +469,8 @@ void Monkey::recover() {
             continue;
         }
         const std::vector<SeenObject> named = pressable(*game);
-        const auto close =
-            std::ranges::find(named | std::views::reverse, std::string("closeButton"), &SeenObject::name);
+        const auto close = std::find_if(named.rbegin(), named.rend(),
+                                        [](const SeenObject& object) { return object.name == "closeButton"; });
         if (close != named.rend()) {
             game->tap(close->bounds.center());
         } else if (game->app().modules().core.menuFlags.mainMenuShown && game->sees("startButton")) {
