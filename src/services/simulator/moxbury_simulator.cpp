@@ -23,7 +23,8 @@ Size inset(Size size, double margin) {
 
 MoxburySimulator::MoxburySimulator(TestPictures testPictures, ServiceFlags& flags)
     : pictures(std::move(testPictures)), flags(flags), scope(pictures.engine) {
-    // A widget that comes to the front later must not cover the ad and its close square.
+    // Like a native ad, it stays above the game: a widget that comes to the front later, such as the stars counter,
+    // would otherwise cover its close square and leave no way out.
     scope.listen(enterFrame, [this] {
         if (shown)
             shown->toFront();
@@ -41,11 +42,6 @@ bool MoxburySimulator::showMoxburiAd() {
     ad.name = "simulatorPublisherAd";
     ad.moveTo(engine.screen.center);
     shown = ad;
-
-    auto& ground = ad.add<Rectangle>(engine.screen.size());
-    ground.isVisible = false;
-    ground.isHitTestable = true;
-    ad.scope.onTouch(ground, [](const Touch&) { return true; });
 
     const Size size = inset(engine.screen.size(), screenMargin);
     ad.add<Rectangle>(size);

@@ -1,5 +1,4 @@
-// The publisher's bridge of the desktop simulator, whose ad is always ready. Like the real one, its ad covers the whole
-// game and takes every touch until it is closed.
+// The publisher's bridge of the desktop simulator, whose ad is always ready and stays above the game until closed.
 #pragma once
 
 #include "engine/loop/scope.hpp"

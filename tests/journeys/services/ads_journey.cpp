@@ -153,11 +153,11 @@ TEST_P(InterstitialJourney, NoBannerComesBackToAPlayerWhoHasPaid) {
     EXPECT_FALSE(game().host().outside.adNetwork->showsBanner());
 }
 
-// Like the real one, the simulator's publisher ad lies over the whole game until its square closes it, even when the
-// stars counter is brought to the front below it.
+// Like a native one, the simulator's publisher ad stays above the game, so that the stars counter, brought to the front
+// after it, does not cover its close square.
 using SimulatorAdJourney = Journey;
 
-TEST_F(SimulatorAdJourney, ThePublishersAdTakesEveryTouchAndItsSquareClosesIt) {
+TEST_F(SimulatorAdJourney, ThePublishersAdStaysAboveTheCounterAndItsSquareClosesIt) {
     options.launch.device = "simulator";
     options.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}, {"gameServicesLoginDenied", true}};
     Playtest& game = start();
@@ -165,13 +165,10 @@ TEST_F(SimulatorAdJourney, ThePublishersAdTakesEveryTouchAndItsSquareClosesIt) {
     game.engine().events.dispatch(currencyWidgetShow, {});
     game.wait(1000);
 
-    game.press("startButton");
-    game.wait(1000);
-    EXPECT_FALSE(game.app().modules().core.runFlags.inGame);
     game.press("closeButton");
     game.wait(1000);
     EXPECT_FALSE(game.sees("simulatorPublisherAd"));
-    EXPECT_FALSE(game.sees("closeButton")) << "the stars shop is not opened through the ad";
+    EXPECT_FALSE(game.sees("closeButton")) << "the tap went to the ad, not to the stars shop";
 }
 
 } // namespace

@@ -153,9 +153,6 @@ TEST(SimulatorStore, APurchaseIsAnsweredAfterItsDelay) {
     game.wait(6000);
     while (game.dialog())
         game.answer(1);
-    if (game.sees("simulatorPublisherAd")) // it lies over the whole menu until it is closed
-        game.press("closeButton");
-    game.wait(1000);
     game.press("starsCounter");
     game.wait(2000);
     game.press("buyButton2");
