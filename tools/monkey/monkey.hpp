@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/random.hpp"
+#include "monkey/profile_starts.hpp"
 #include "playtest/playtest.hpp"
 
 #include <deque>
@@ -13,15 +14,6 @@
 namespace tombrelle {
 
 class Bot;
-
-// Where the player stands when the monkey picks up the phone.
-enum class ProfileStart { fresh, middling, finished };
-
-std::optional<ProfileStart> profileStartNamed(std::string_view name);
-std::string_view nameOf(ProfileStart start);
-
-// The profile values of a player at that stage, or null for a player who has never launched the game.
-nlohmann::json profileAt(ProfileStart start);
 
 struct MonkeyOptions {
     std::uint64_t seed = 1;
