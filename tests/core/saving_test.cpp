@@ -2,6 +2,7 @@
 #include "engine/failure.hpp"
 #include "engine/files.hpp"
 #include "engine/random.hpp"
+#include "support/mutator.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_profile.hpp"
 
@@ -259,6 +260,66 @@ TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {
         launch();
         EXPECT_EQ(stars(), 555);
         EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 555);
+    }
+}
+
+// Bytes damaged anywhere in either file: the launch finds the good save in the other one, and writes it back to both.
+TEST_F(Saving, ARandomlyDamagedFileNeverCostsTheGoodOne) {
+    Mutator mutator(3);
+    launch();
+    ASSERT_TRUE(storeStars(555));
+    const std::string goodMain = readFile(folder.path() / mainFile).value();
+    const std::string goodBackup = readFile(folder.path() / backupFile).value();
+    for (int damage = 1; damage <= 200; ++damage) {
+        SCOPED_TRACE(damage);
+        folder.write(mainFile, goodMain);
+        folder.write(backupFile, goodBackup);
+        if (damage % 2 == 0)
+            folder.write(mainFile, mutator.bytes(goodMain));
+        else
+            folder.write(backupFile, mutator.bytes(goodBackup));
+
+        launch();
+        EXPECT_EQ(stars(), 555);
+        ASSERT_TRUE(options->store());
+        EXPECT_EQ(signedStarsIn(mainFile), 555);
+        EXPECT_EQ(signedStarsIn(backupFile), 555);
+    }
+}
+
+// A record whose signature holds but whose values no build would write: each value that cannot be read falls back to
+// its default, the rest is kept, and what the launch settles on is saved as it is.
+TEST_F(Saving, StrangeValuesInASignedRecordFallBackOneByOne) {
+    const json record =
+        R"({"currencyCounter": 321, "bestScore": 40, "charactersTable": {"1": true, "2": true, "9": true},
+        "powerupsUnlockedData": [1, 2, 0, 0, 1], "dailyRewards": [{"day": 1, "reward": 30, "granted": true}],
+        "achievements": [{"typeId": 1, "objective": "score", "valueX": 15, "inOneRun": true, "success": true}],
+        "top10Scores": [40, 12, 3], "lastChallengeType": "fixed", "freeGiftTimestamp": 1800000000})"_json;
+    Mutator mutator(5);
+    for (int damage = 1; damage <= 200; ++damage) {
+        const json damaged = mutator.value(record);
+        SCOPED_TRACE(damaged.dump());
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        launch().readJsonText(record.dump());
+        ASSERT_TRUE(options->store());
+        const std::string value = json{{"options", damaged}}.dump();
+        const auto quoted = [](std::string text) {
+            for (std::size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 2))
+                text.insert(at, 1, '\'');
+            return "'" + text + "'";
+        };
+        for (const char* file : {mainFile, backupFile})
+            query(file, fmt::format("UPDATE icebox SET value = {}, header = json_set(header, '$.cs', {})",
+                                    quoted(value), quoted(hmacSha512(value, signingText))));
+
+        launch();
+        const json settled = json::parse(options->toJsonText());
+        if (damaged.is_object() && damaged.contains("currencyCounter") && damaged["currencyCounter"] == 321) {
+            EXPECT_EQ(stars(), 321);
+        }
+        ASSERT_TRUE(options->store());
+        EXPECT_EQ(json::parse(launch().toJsonText()), settled);
     }
 }
 

@@ -21,6 +21,16 @@ Size inset(Size size, double margin) {
 
 } // namespace
 
+MoxburySimulator::MoxburySimulator(TestPictures testPictures, ServiceFlags& flags)
+    : pictures(std::move(testPictures)), flags(flags), scope(pictures.engine) {
+    // Like a native ad, it stays above the game: a widget that comes to the front later, such as the stars counter,
+    // would otherwise cover its close square and leave no way out.
+    scope.listen(enterFrame, [this] {
+        if (shown)
+            shown->toFront();
+    });
+}
+
 bool MoxburySimulator::loadMoxburyAd() {
     flags.gamesUntilMoxburyAdDisabled = ServiceFlags::gamesWithMoxburyAd;
     return true;
@@ -31,6 +41,7 @@ bool MoxburySimulator::showMoxburiAd() {
     auto& ad = engine.stage.add<Actor>(engine);
     ad.name = "simulatorPublisherAd";
     ad.moveTo(engine.screen.center);
+    shown = ad;
 
     const Size size = inset(engine.screen.size(), screenMargin);
     ad.add<Rectangle>(size);

@@ -1,6 +1,7 @@
-// The publisher's bridge of the desktop simulator, whose ad is always ready.
+// The publisher's bridge of the desktop simulator, whose ad is always ready and stays above the game until closed.
 #pragma once
 
+#include "engine/loop/scope.hpp"
 #include "platform/publisher_bridge.hpp"
 #include "services/simulator/test_pictures.hpp"
 
@@ -10,7 +11,7 @@ struct ServiceFlags;
 
 class MoxburySimulator : public PublisherBridge {
 public:
-    MoxburySimulator(TestPictures pictures, ServiceFlags& flags) : pictures(std::move(pictures)), flags(flags) {}
+    MoxburySimulator(TestPictures pictures, ServiceFlags& flags);
 
     bool loadMoxburyAd() override;
     bool isMoxburyAdAvailable() override { return true; }
@@ -21,6 +22,8 @@ public:
 private:
     TestPictures pictures;
     ServiceFlags& flags;
+    Handle<Actor> shown;
+    Scope scope;
 };
 
 } // namespace tombrelle

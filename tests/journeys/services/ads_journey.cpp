@@ -2,6 +2,7 @@
 #include "app/modules.hpp"
 #include "core/events/ad_events.hpp"
 #include "core/events/menu_events.hpp"
+#include "core/events/stars_events.hpp"
 #include "core/properties/economy.hpp"
 #include "core/properties/gameplay.hpp"
 #include "harness/menu_journey.hpp"
@@ -150,6 +151,24 @@ TEST_P(InterstitialJourney, NoBannerComesBackToAPlayerWhoHasPaid) {
     game().wait(3000);
     EXPECT_TRUE(game().log.calls("ads", "showBanner").empty());
     EXPECT_FALSE(game().host().outside.adNetwork->showsBanner());
+}
+
+// Like a native one, the simulator's publisher ad stays above the game, so that the stars counter, brought to the front
+// after it, does not cover its close square.
+using SimulatorAdJourney = Journey;
+
+TEST_F(SimulatorAdJourney, ThePublishersAdStaysAboveTheCounterAndItsSquareClosesIt) {
+    options.launch.device = "simulator";
+    options.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}, {"gameServicesLoginDenied", true}};
+    Playtest& game = start();
+    ASSERT_TRUE(game.waitToSee("simulatorPublisherAd"));
+    game.engine().events.dispatch(currencyWidgetShow, {});
+    game.wait(1000);
+
+    game.press("closeButton");
+    game.wait(1000);
+    EXPECT_FALSE(game.sees("simulatorPublisherAd"));
+    EXPECT_FALSE(game.sees("closeButton")) << "the tap went to the ad, not to the stars shop";
 }
 
 } // namespace
