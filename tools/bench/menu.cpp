@@ -38,8 +38,7 @@ void playRun(Playtest& game, Bot& bot, int score) {
     bot.startRun();
     bot.playToScore(score);
     if (bot.isInRun())
-        if (bot.isInRun())
-            bot.miss();
+        bot.miss();
 }
 
 } // namespace tombrelle

@@ -27,9 +27,7 @@ public:
     Color ringColor() const { return ringColorOf(hue); }
     Color menuColor() const { return color(properties::menuHSBColorBrightness); }
     Color menuDarkColor() const { return color(properties::menuDarkHSBColorBrightness); }
-    Color borderColor() const { return color(properties::menuHSBColorButtonBorderBrightness); }
     Color goodNewsBgColor() const { return accentColor(properties::menuHSBColorBrightness); }
-    Color goodNewsBorderColor() const { return accentColor(properties::menuHSBColorButtonBorderBrightness); }
 
     static Color ringColorOf(double ringHue) {
         return convertHsvToRgb({ringHue, properties::ringHSBColorSaturation, properties::ringHSBColorBrightness});

@@ -20,10 +20,6 @@ void DisplayObject::setMask(Picture picture) {
     ensureExtras().mask = std::move(picture);
 }
 
-void DisplayObject::removeMask() {
-    setMask({});
-}
-
 Transform DisplayObject::localTransform() const {
     if (rotation != lastRotation) {
         lastRotation = rotation;

@@ -53,7 +53,6 @@ public:
 
     // White shows and black hides; the picture's edge continues outward. Masks nest three deep and stop no touch.
     void setMask(Picture picture);
-    void removeMask();
 
     // The extent in the object's own coordinates, before its scale and rotation. Invisible children count.
     virtual Bounds localBounds() const = 0;

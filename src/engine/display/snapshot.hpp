@@ -15,9 +15,6 @@ public:
     // What is drawn, with its origin in the middle of the snapshot. It is not on the stage and takes no touches.
     Group& group() { return content; }
 
-    // Draws the group anew before it is next shown.
-    void invalidate() { picture = {}; }
-
 protected:
     void paint(Painter& painter, const Transform& transform, double opacity) const override;
     void finalize() override { content.removeChildren(); }

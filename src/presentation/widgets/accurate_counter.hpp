@@ -44,7 +44,6 @@ public:
     void setColor(Color color) { counter.setFillColor(color); }
     void changeColor();
 
-    double shownValue() const { return shown; }
     bool isCounting() const { return running.isRunning(); }
 
     Text& counter;
