@@ -55,6 +55,21 @@ TEST_F(CharacterTest, LayersFollowTheirTracksUntilStoppedAndAMissingPictureShift
     EXPECT_NEAR(all<Image>(character)[0]->x, 60, 0.01);
 }
 
+TEST_F(CharacterTest, OneTakenAwayWhileMovingStopsEveryOtherUnlessItSatOnTheWheel) {
+    definition.images = {
+        layerWith({{.percent = 0, .position = Point{0, 0}}, {.percent = 100, .position = Point{100, 0}}})};
+    for (const bool onTheWheel : {false, true}) {
+        SCOPED_TRACE(onTheWheel);
+        const Image& watched = *all<Image>(show()).at(0);
+        show({.charactersScreen = onTheWheel, .withoutShadow = true}).removeSelf();
+        wait(100);
+        const double before = watched.x;
+        wait(300);
+        EXPECT_EQ(watched.x != before, onTheWheel);
+        holder.removeChildren();
+    }
+}
+
 TEST_F(CharacterTest, ALockedOneHoldsItsFirstPoseWithoutTheInvisibleLayers) {
     definition.images = {layerWith({{.percent = 0, .alpha = 0}, {.percent = 50, .alpha = 1}}),
                          layerWith({{.percent = 0, .rotation = 20}, {.percent = 50, .rotation = 90}})};

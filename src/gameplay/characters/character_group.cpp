@@ -32,7 +32,7 @@ CharacterGroup::CharacterGroup(Toolkit& toolkit, const CharacterDefinition& data
         shadow.blendMode = BlendMode::multiply;
         shadow.alpha = shadowAlpha;
     }
-    layers = add<CharacterLayers>(engine, data.images);
+    layers = add<CharacterLayers>(engine, data.images, options.charactersScreen);
 
     // Read now, so that no file is read in the middle of a run.
     if (!options.charactersScreen) {

@@ -1,5 +1,6 @@
 #include "gameplay/characters/character_layers.hpp"
 
+#include "core/events/board_events.hpp"
 #include "core/log.hpp"
 #include "engine/engine.hpp"
 #include "gameplay/characters/keyframes.hpp"
@@ -22,7 +23,8 @@ void strike(const ImageKeyframe& pose, Point home, Image& image) {
 
 } // namespace
 
-CharacterLayers::CharacterLayers(Engine& engine, const std::vector<CharacterImageLayer>& layers) : Actor(engine) {
+CharacterLayers::CharacterLayers(Engine& engine, const std::vector<CharacterImageLayer>& layers, bool goQuietly)
+    : Actor(engine), goQuietly(goQuietly) {
     for (const CharacterImageLayer& layer : layers) {
         const std::optional<Picture> picture = engine.pictures.tryLoad("graphics/characters/" + layer.image);
         if (!picture) {
@@ -44,6 +46,17 @@ void CharacterLayers::animate() {
     startTime = scope.now();
     pose(0);
     scope.listen(enterFrame, [this] { pose(scope.now() - startTime); });
+    isMoving = true;
+}
+
+void CharacterLayers::stopAnimation() {
+    scope.clear();
+    isMoving = false;
+}
+
+void CharacterLayers::finalize() {
+    if (isMoving && !goQuietly)
+        events.dispatch(eventTypeStopCharacterAnimations);
 }
 
 void CharacterLayers::freeze() {

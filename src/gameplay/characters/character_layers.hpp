@@ -11,14 +11,18 @@ class Engine;
 
 class CharacterLayers : public Actor {
 public:
-    // A picture that cannot be loaded is left out.
-    CharacterLayers(Engine& engine, const std::vector<CharacterImageLayer>& layers);
+    // A picture that cannot be loaded is left out. Layers that are taken away while they move stop the animations
+    // of every character, unless they `goQuietly`, as those of the chooser's wheel do.
+    CharacterLayers(Engine& engine, const std::vector<CharacterImageLayer>& layers, bool goQuietly);
 
     void animate();
-    void stopAnimation() { scope.clear(); }
+    void stopAnimation();
 
     // Holds the first pose, without the layers that are invisible in it.
     void freeze();
+
+protected:
+    void finalize() override;
 
 private:
     struct AnimatedLayer {
@@ -31,6 +35,8 @@ private:
 
     std::vector<AnimatedLayer> animated;
     double startTime = 0;
+    bool isMoving = false;
+    bool goQuietly;
 };
 
 } // namespace tombrelle

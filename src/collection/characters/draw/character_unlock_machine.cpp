@@ -165,6 +165,8 @@ void CharacterUnlockMachine::hide() {
         hub,
         {.scale = tinyScale, .time = moveTime, .delay = secondMoveDelay, .ease = Ease::inBack, .onComplete = [this] {
              callIfSet(options.hideCallback);
+             if (avatar)
+                 avatar->stopCharacterAnimations();
              removeSelf();
          }});
 }
