@@ -49,7 +49,7 @@ MenuScreen::MenuScreen(MenuNeeds menuNeeds)
       slot(needs, status, parts.center, leftSlot, colors,
            {.regenerateCharacter = scope.guard([this] { regenerateCharacter(true); }),
             .afterDraw = scope.guard([this] { parts.powerups.refreshPowerupButtonIcons(); })}),
-      ratePrompt(needs), dailyReward(needs, status, scope.guard([this] { regenerateCharacter(true); })),
+      ratePrompt(needs), dailyReward(needs, status, ratePrompt, scope.guard([this] { regenerateCharacter(true); })),
       ads(needs, [this] { dailyReward.showIfPutOff(); }), navigation(needs, status, parts.powerups, slot, dailyReward) {
     name = "menu";
     events.dispatch(eventTypePlayMusic);

@@ -5,13 +5,15 @@
 #include "core/language/texts.hpp"
 #include "menu/menu_needs.hpp"
 #include "menu/menu_status.hpp"
+#include "menu/prompts/rate_prompt.hpp"
 #include "presentation/screens/pop_in_screen.hpp"
 
 namespace tombrelle {
 
-DailyRewardPrompt::DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, Callback regenerateCharacter)
-    : needs(needs), status(status), regenerateCharacter(std::move(regenerateCharacter)), flags(needs.menuFlags),
-      events(needs.toolkit.engine.events), scope(needs.toolkit.engine) {
+DailyRewardPrompt::DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, RatePrompt& rate,
+                                     Callback regenerateCharacter)
+    : needs(needs), status(status), rate(rate), regenerateCharacter(std::move(regenerateCharacter)),
+      flags(needs.menuFlags), events(needs.toolkit.engine.events), scope(needs.toolkit.engine) {
     scope.listen(refreshDailyRewardScreen, [this] {
         if (!screen)
             return;
@@ -70,7 +72,7 @@ void DailyRewardPrompt::showDailyRewardScreen() {
         events.dispatch(eventTypeMenuShownState, {.state = false});
         open(false);
     } else {
-        needs.toolkit.switchButtons(true);
+        onShown();
         if (status.isInFront())
             events.dispatch(eventTypeMenuShownState, {.state = true});
         events.dispatch(eventTypeUpdateStatisticButton);
@@ -79,12 +81,20 @@ void DailyRewardPrompt::showDailyRewardScreen() {
 
 void DailyRewardPrompt::open(bool instant) {
     screen = needs.links.addDailyRewardScreen(instant, regenerateCharacter);
-    const Callback shown = scope.guard([this] { needs.toolkit.switchButtons(true); });
+    const Callback shown = scope.guard([this] { onShown(); });
     const Callback hidden = scope.guard([this] { onClosed(); });
     if (instant)
         screen->showInstantly(shown, hidden);
     else
         screen->show(shown, hidden);
+}
+
+void DailyRewardPrompt::onShown() {
+    const Callback switchOn = scope.guard([this] { needs.toolkit.switchButtons(true); });
+    if (rate.showingRateUs())
+        rate.whenAnswered(switchOn);
+    else
+        switchOn();
 }
 
 void DailyRewardPrompt::onClosed() {

@@ -7,12 +7,14 @@ namespace tombrelle {
 
 class MenuStatus;
 class PopInScreen;
+class RatePrompt;
 struct MenuFlags;
 struct MenuNeeds;
 
 class DailyRewardPrompt {
 public:
-    DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, Callback regenerateCharacter);
+    // While the rate alert is up, the buttons wait for its answer to come back on.
+    DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& status, RatePrompt& rate, Callback regenerateCharacter);
 
     // After a run it also sees to it that the buttons come back on.
     void checkIfDailyRewardToShow(bool onResume);
@@ -24,12 +26,14 @@ private:
     void signInOnce();
     void showDailyRewardScreen();
     void open(bool instant);
+    void onShown();
     void onClosed();
     void askAboutReminder();
     void finish();
 
     const MenuNeeds& needs;
     const MenuStatus& status;
+    RatePrompt& rate;
     Callback regenerateCharacter;
     MenuFlags& flags;
     Dispatcher& events;

@@ -59,6 +59,7 @@ void RatePrompt::onAnswer(std::optional<RateAnswer> answer) {
         needs.player.setValue(keys::appRated, true);
     if (answer == RateAnswer::rateNow)
         needs.dialogs.showRatePopup(ownStorePage(needs.settings));
+    callIfSet(std::exchange(answered, {}));
 }
 
 } // namespace tombrelle

@@ -23,6 +23,7 @@ public:
 
     void checkRateUs();
     bool showingRateUs() const { return showing; }
+    void whenAnswered(Callback callback) { answered = std::move(callback); }
 
 private:
     void ask();
@@ -31,6 +32,7 @@ private:
     const MenuNeeds& needs;
     Scope scope;
     bool showing = false;
+    Callback answered;
 };
 
 } // namespace tombrelle
