@@ -111,8 +111,9 @@ TEST_F(Buttons, TheBackArrowIsTouchedWellBeyondItsPicture) {
     EXPECT_EQ(clicks, "<");
 }
 
-TEST_F(Buttons, APlateActsOnlyWhenReleasedWhereItWasPressed) {
-    auto& plate = engine.stage.add<PlateButton>(toolkit, "button-small.png", [&] { clicks += 'p'; });
+TEST_F(Buttons, APlateShowsItsPressedFaceWhileHeldAndKeepsTheRulesOfButtons) {
+    auto& plate =
+        engine.stage.add<PlateButton>(toolkit, "button-small.png", ButtonOptions{.callback = [&] { clicks += 'p'; }});
     plate.moveTo(nowhere);
     touch(TouchPhase::began, nowhere);
     EXPECT_TRUE(plate.pressedFace.isVisible);
@@ -121,9 +122,11 @@ TEST_F(Buttons, APlateActsOnlyWhenReleasedWhereItWasPressed) {
     touch(TouchPhase::ended, nowhere);
     tap(nowhere);
     tap(nowhere);
-    plate.isEnabled = [] { return false; };
+    EXPECT_EQ(clicks, "p") << "the click locks every button for a moment";
+    wait(properties::buttonDisableTimer);
+    toolkit.switchButtons(false);
     tap(nowhere);
-    EXPECT_EQ(clicks, "pp");
+    EXPECT_EQ(clicks, "p");
 }
 
 } // namespace

@@ -38,9 +38,10 @@ CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const Pop
       backArrow(add<BackArrow>(toolkit, [this] { close(); })) {
     name = "charactersScreen";
     addTouchArea();
-    unlockButton =
-        add<UnlockPlate>(toolkit, needs.player, ChooserColors(wheel.current().data), [this] { unlockNewCharacter(); });
-    unlockButton->isEnabled = [this] { return takesInput(); };
+    unlockButton = add<UnlockPlate>(toolkit, needs.player, ChooserColors(wheel.current().data),
+                                    ButtonOptions{.name = "unlockButton",
+                                                  .callback = [this] { unlockNewCharacter(); },
+                                                  .checker = [this] { return takesInput(); }});
     arrangeHeader();
     refreshColors();
     wheel.setScale(properties::tinyScale);
@@ -117,7 +118,7 @@ void CharactersScreen::refreshColors() {
     backArrow.icon.setFillColor(colors.pale);
     backArrow.setColors(colors.pale, colors.pressed);
     if (unlockButton)
-        unlockButton->setColors(colors);
+        unlockButton->takeColors(colors);
 }
 
 void CharactersScreen::setCurrentPart() {

@@ -15,10 +15,9 @@ constexpr double labelWidth = 196;
 
 } // namespace
 
-UnlockPlate::UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserColors& colors, Callback action)
-    : PlateButton(toolkit, "button-small.png", std::move(action)), toolkit(toolkit), player(player), colors(colors),
+UnlockPlate::UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserColors& colors, ButtonOptions options)
+    : PlateButton(toolkit, "button-small.png", std::move(options)), player(player), colors(colors),
       label(toolkit.addText(*this, texts::menuCharactersScreenWinANewArrowsText, {.y = 17, .color = ink})) {
-    name = "unlockButton";
     for (Image* plate : {&face, &pressedFace}) {
         plate->xScale = 1.3;
         plate->yScale = 1.1;
@@ -32,7 +31,7 @@ UnlockPlate::UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserCo
     scope.listen(eventTypeAnimateUpdateCurrency, [this] { currencyUpdateListener(); });
 }
 
-void UnlockPlate::setColors(const ChooserColors& newColors) {
+void UnlockPlate::takeColors(const ChooserColors& newColors) {
     colors = newColors;
     refresh();
 }

@@ -11,15 +11,14 @@ class Player;
 
 class UnlockPlate : public PlateButton {
 public:
-    UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserColors& colors, Callback action);
+    UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserColors& colors, ButtonOptions options);
 
-    void setColors(const ChooserColors& newColors);
+    void takeColors(const ChooserColors& newColors);
 
 private:
     void currencyUpdateListener();
     void refresh();
 
-    const Toolkit& toolkit;
     const Player& player;
     ChooserColors colors;
     Text& label;

@@ -95,11 +95,9 @@ void StatsScreen::addHeader() {
 }
 
 void StatsScreen::addAchievementsButton() {
-    auto& button = add<PlateButton>(toolkit, "button-large.png", [this] {
-        if (toolkit.buttons.touchEnabled())
-            openAchievements();
-    });
-    button.name = "achievementsButton";
+    auto& button =
+        add<PlateButton>(toolkit, "button-large.png",
+                         ButtonOptions{.name = "achievementsButton", .callback = [this] { openAchievements(); }});
     button.moveTo({toolkit.screen.center.x, heightAt(achievementsButtonShare)});
     colors.add(button.face, shades::menu);
     colors.add(button.pressedFace, shades::menuDark);

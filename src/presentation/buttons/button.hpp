@@ -88,6 +88,9 @@ public:
     void letGo();
 
 protected:
+    // Shows the pressed look, or the idle one again.
+    virtual void showLook(bool pressed);
+
     Toolkit& toolkit;
 
 private:
@@ -102,7 +105,6 @@ private:
     void press(const Touch& touch);
     void click();
     void computeColors();
-    void showLook(bool pressed);
     void paintBackground(const Look& look);
 
     ButtonOptions options;

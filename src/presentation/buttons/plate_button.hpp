@@ -1,33 +1,21 @@
-// A plate that swaps its face while it is held. It stands outside the buttons' rules: it needs no switch to be on,
-// locks nothing and makes no sound.
+// A button whose face is a plate picture, with a second copy of it shown in its place while it is held.
 #pragma once
 
-#include "engine/display/actor.hpp"
 #include "engine/display/image.hpp"
+#include "presentation/buttons/button.hpp"
 
 namespace tombrelle {
 
-class Toolkit;
-class TouchRouter;
-
-class PlateButton : public Actor {
+class PlateButton : public Button {
 public:
     // Add the caption as further children.
-    PlateButton(Toolkit& toolkit, std::string_view frameName, Callback action);
+    PlateButton(Toolkit& toolkit, std::string_view frameName, ButtonOptions options);
 
     Image& face;
     Image& pressedFace;
 
-    // When set and answering false, the plate lets touches through.
-    std::function<bool()> isEnabled;
-
-private:
-    bool onTouch(const Touch& touch);
-    void letGo();
-
-    TouchRouter& touches;
-    Callback action;
-    std::optional<int> holdingFinger;
+protected:
+    void showLook(bool pressed) override { pressedFace.isVisible = pressed; }
 };
 
 } // namespace tombrelle
