@@ -109,6 +109,7 @@ std::unique_ptr<MenuScreen> makeMenu(Modules& modules) {
                                                   .clock = core.platform.clock,
                                                   .system = core.platform.system,
                                                   .dialogs = core.platform.dialogs,
+                                                  .socialPages = core.socialPages,
                                                   .links = std::move(links)});
 }
 

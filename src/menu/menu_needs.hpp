@@ -15,6 +15,7 @@ class ScreenshotCapturer;
 class System;
 class WallClock;
 struct BuildSettings;
+struct SocialPages;
 
 struct MenuNeeds {
     Alerts alerts() const { return {dialogs, toolkit.language}; }
@@ -35,6 +36,7 @@ struct MenuNeeds {
     const WallClock& clock;
     System& system;
     Dialogs& dialogs;
+    const SocialPages& socialPages;
 
     MenuLinks links;
 };

@@ -1,7 +1,6 @@
 #include "host/services/publisher_stand_in.hpp"
 
 #include "core/events/ad_events.hpp"
-#include "core/social_pages.hpp"
 #include "host/services/test_ad.hpp"
 
 namespace tombrelle {
@@ -45,8 +44,7 @@ bool PublisherStandIn::showMoxburiAd() {
 
 bool PublisherStandIn::moxburyFacebookLike() {
     context.log.record("publisher", "moxburyFacebookLike");
-    return SocialPages{context.device, system, context.settings}.socialPluginOpen(SocialService::facebook,
-                                                                                  publisherPage);
+    return pages.socialPluginOpen(SocialService::facebook, publisherPage);
 }
 
 } // namespace tombrelle

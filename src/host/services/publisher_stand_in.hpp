@@ -1,9 +1,9 @@
 // The publisher's bridge on the desktop. Posing as a phone or a tablet it has a test ad, and otherwise none.
 #pragma once
 
+#include "core/social_pages.hpp"
 #include "host/services/stand_in_context.hpp"
 #include "platform/publisher_bridge.hpp"
-#include "platform/system.hpp"
 
 namespace tombrelle {
 
@@ -12,7 +12,8 @@ public:
     static constexpr double loadTime = 1000;
 
     PublisherStandIn(const StandInContext& context, Dispatcher& gameEvents, System& system)
-        : context(context), gameEvents(gameEvents), system(system), scope(context.overlay) {}
+        : context(context), gameEvents(gameEvents), pages{context.device, system, context.settings},
+          scope(context.overlay) {}
 
     bool loadMoxburyAd() override;
     bool isMoxburyAdAvailable() override;
@@ -25,7 +26,7 @@ private:
 
     StandInContext context;
     Dispatcher& gameEvents;
-    System& system;
+    SocialPages pages; // the like opens the publisher's page, as the game's own links do
     bool isLoaded = false;
     Scope scope;
 };

@@ -20,7 +20,7 @@ constexpr Size boxSize{260, 32};
 constexpr Color dark = properties::defaultDarkColor;
 
 void openPublisherPage(const MenuNeeds& needs, SocialService service) {
-    SocialPages{needs.device, needs.system, needs.settings}.socialPluginOpen(service, publisherPage);
+    needs.socialPages.socialPluginOpen(service, publisherPage);
 }
 
 } // namespace
