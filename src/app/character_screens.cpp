@@ -1,7 +1,9 @@
 #include "app/character_screens.hpp"
 
 #include "app/modules.hpp"
+#include "app/shop_screens.hpp"
 #include "collection/characters/characters_screen.hpp"
+#include "collection/statistics/stats_screen.hpp"
 
 namespace tombrelle {
 
@@ -15,6 +17,14 @@ PopupScreen& addCharactersScreen(Modules& modules, const PopupOptions& options) 
         .socialPages = core.socialPages,
         .moxburyFacebookLike = [&modules] { modules.services.varnel.moxburyFacebookLike(); }};
     return core.engine.stage.add<CharactersScreen>(needs, options);
+}
+
+PopupScreen& addStatsScreen(Modules& modules) {
+    return modules.core.engine.stage.add<StatsScreen>(
+        StatsScreenNeeds{.toolkit = modules.presentation.toolkit,
+                         .player = modules.core.player,
+                         .addCharactersScreen = std::bind_front(addCharactersScreen, std::ref(modules)),
+                         .addPowerupsScreen = std::bind_front(addPowerupsScreen, std::ref(modules))});
 }
 
 } // namespace tombrelle

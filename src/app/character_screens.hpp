@@ -1,4 +1,4 @@
-// Puts the character chooser on the stage, not yet shown.
+// Puts the character chooser, or the statistics that lead to it, on the stage, not yet shown.
 #pragma once
 
 #include "presentation/screens/popup_screen.hpp"
@@ -8,5 +8,6 @@ namespace tombrelle {
 struct Modules;
 
 PopupScreen& addCharactersScreen(Modules& modules, const PopupOptions& options);
+PopupScreen& addStatsScreen(Modules& modules);
 
 } // namespace tombrelle

@@ -6,7 +6,6 @@
 #include "collection/characters/draw/character_unlock_widget.hpp"
 #include "collection/powerups/upgrade_powerup_widget.hpp"
 #include "collection/statistics/statistic_button_widget.hpp"
-#include "collection/statistics/stats_screen.hpp"
 #include "progression/challenges/views/challenge_reward_button.hpp"
 #include "progression/daily_reward/daily_reward_screen.hpp"
 
@@ -44,13 +43,7 @@ void connectStatistics(MenuLinks& links, Modules& modules) {
     links.makeStatisticsButton = [&modules](const Callback& onPressed) {
         return std::make_unique<StatisticButtonWidget>(modules.presentation.toolkit, modules.core.player, onPressed);
     };
-    links.addStatsScreen = [&modules]() -> PopupScreen& {
-        return modules.core.engine.stage.add<StatsScreen>(
-            StatsScreenNeeds{.toolkit = modules.presentation.toolkit,
-                             .player = modules.core.player,
-                             .addCharactersScreen = std::bind_front(addCharactersScreen, std::ref(modules)),
-                             .addPowerupsScreen = std::bind_front(addPowerupsScreen, std::ref(modules))});
-    };
+    links.addStatsScreen = [&modules]() -> PopupScreen& { return addStatsScreen(modules); };
 }
 
 void connectShops(MenuLinks& links, Modules& modules) {

@@ -8,7 +8,7 @@
 #include "bench/frame_meter.hpp"
 #include "bench/menu.hpp"
 #include "collection/characters/draw/character_unlock_machine.hpp"
-#include "collection/statistics/stats_screen.hpp"
+#include "collection/statistics/achievements_screen.hpp"
 #include "core/events/collection_events.hpp"
 #include "core/events/sound_events.hpp"
 #include "core/profile/player.hpp"
@@ -37,11 +37,7 @@ DisplayObject& buildPowerupShop(Modules& modules) {
 }
 
 DisplayObject& buildStatistics(Modules& modules) {
-    auto& screen = modules.core.engine.stage.add<StatsScreen>(
-        StatsScreenNeeds{.toolkit = modules.presentation.toolkit,
-                         .player = modules.core.player,
-                         .addCharactersScreen = std::bind_front(addCharactersScreen, std::ref(modules)),
-                         .addPowerupsScreen = std::bind_front(addPowerupsScreen, std::ref(modules))});
+    PopupScreen& screen = addStatsScreen(modules);
     screen.show();
     return screen;
 }
