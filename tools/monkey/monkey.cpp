@@ -4,12 +4,13 @@
 #include "app/modules.hpp"
 #include "core/profile/player.hpp"
 #include "gameplay/board/main_board.hpp"
+#include "monkey/belongings.hpp"
+#include "monkey/screen_reading.hpp"
 #include "playtest/bot.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 
 namespace tombrelle {
@@ -76,90 +77,7 @@ Prank pickPrank(Random& random) {
 
 constexpr auto timesAway = std::to_array<UnixSeconds>({0, 0, 45, 3'600, 86'400, 2 * 86'400});
 
-std::string describe(Playtest& game) {
-    std::string text =
-        fmt::format("at {:.0f} ms, with the buttons {}, the screen shows", game.now(), game.buttonsOn() ? "on" : "off");
-    for (const SeenObject& object : game.look().objects) {
-        if (!object.name.empty())
-            text += " " + object.name;
-        if (!object.text.empty())
-            text += fmt::format(" \"{}\"", object.text);
-    }
-    if (const Dialog* const dialog = game.dialog())
-        text +=
-            fmt::format("; a dialog \"{}\" \"{}\" [{}]", dialog->title, dialog->text, fmt::join(dialog->buttons, ", "));
-    return text;
-}
-
-bool isOnScreen(const SeenObject& object, const Screen& screen) {
-    const Bounds visible{screen.x, screen.y, screen.x + screen.width, screen.y + screen.height};
-    return object.alpha > 0.05 && visible.contains(object.bounds.center());
-}
-
-std::vector<SeenObject> pressable(Playtest& game) {
-    const Screen& screen = game.engine().screen;
-    std::vector<SeenObject> named;
-    for (const SeenObject& object : game.look().objects)
-        if (!object.name.empty() && isOnScreen(object, screen))
-            named.push_back(object);
-    return named;
-}
-
-// The number that the stars counter shows, read off the texts that lie on it.
-std::optional<int> shownBalance(const Sight& sight) {
-    const SeenObject* const counter = sight.named("starsCounter");
-    if (!counter)
-        return std::nullopt;
-    for (const SeenObject& object : sight.objects) {
-        if (object.text.empty() || !counter->bounds.contains(object.bounds.center()))
-            continue;
-        std::string digits;
-        std::ranges::copy_if(object.text, std::back_inserter(digits), [](char c) { return std::isdigit(c) != 0; });
-        if (!digits.empty() && digits.size() < 10)
-            return std::stoi(digits);
-    }
-    return std::nullopt;
-}
-
 } // namespace
-
-// What the player has and must never lose.
-struct Monkey::Owned {
-    explicit Owned(const Player& player)
-        : characters(player.getValue(keys::charactersTable)), powerups(player.getValue(keys::powerupsUnlockedData)),
-          doubleStars(player.getValue(keys::doubleStars)), adsDisabled(player.getValue(keys::adsDisabled)),
-          challengesDone(player.getValue(keys::lastCompletedChallengeIndex)) {
-        for (const AchievementRecord& record : player.getValue(keys::achievements))
-            achievements.push_back(record.success);
-    }
-
-    // Names the first thing that `before` had and this has not.
-    std::optional<std::string> lostSince(const Owned& before) const {
-        for (const int id : before.characters)
-            if (!characters.contains(id))
-                return fmt::format("character {}", id);
-        for (std::size_t index = 0; index < powerups.levels.size(); ++index)
-            if (powerups.levels[index] < before.powerups.levels[index])
-                return fmt::format("a level of power-up {}", index + 1);
-        if (before.doubleStars && !doubleStars)
-            return "the double star value";
-        if (before.adsDisabled && !adsDisabled)
-            return "the removal of ads";
-        if (challengesDone < before.challengesDone)
-            return fmt::format("challenges: {} done, then {}", before.challengesDone, challengesDone);
-        for (std::size_t index = 0; index < before.achievements.size(); ++index)
-            if (before.achievements[index] && (index >= achievements.size() || !achievements[index]))
-                return fmt::format("achievement {}", index + 1);
-        return std::nullopt;
-    }
-
-    std::set<int> characters;
-    PowerupLevels powerups;
-    bool doubleStars;
-    bool adsDisabled;
-    int challengesDone;
-    std::vector<bool> achievements;
-};
 
 Monkey::Monkey(MonkeyOptions chosen) : options(std::move(chosen)), random(options.seed) {}
 
@@ -171,7 +89,7 @@ MonkeyReport Monkey::play() {
         launch.launch.device = options.device;
         game = std::make_unique<Playtest>(std::move(launch));
         wait(launchTime);
-        owned = std::make_unique<Owned>(game->player());
+        owned = std::make_unique<Belongings>(game->player());
         checkRules();
         for (double nextRecovery = 0; played() < options.gameTime;) {
             if (nextRecovery == 0)
@@ -342,7 +260,7 @@ void Monkey::checkRules() {
     const Player& player = game->player();
     if (const int balance = player.getValue(keys::currencyCounter); balance < 0)
         throw Fault(fmt::format("the balance is {}", balance));
-    Owned now(player);
+    Belongings now(player);
     if (const auto lost = now.lostSince(*owned))
         throw Fault(fmt::format("the player lost {}; {}", *lost, describe(*game)));
     *owned = std::move(now);

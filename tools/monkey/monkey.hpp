@@ -14,6 +14,7 @@
 namespace tombrelle {
 
 class Bot;
+struct Belongings;
 
 struct MonkeyOptions {
     std::uint64_t seed = 1;
@@ -42,8 +43,6 @@ public:
     MonkeyReport play();
 
 private:
-    struct Owned;
-
     // One random thing that a player could do.
     void prank();
     void note(std::string prank);
@@ -66,7 +65,7 @@ private:
     MonkeyOptions options;
     Random random;
     std::unique_ptr<Playtest> game;
-    std::unique_ptr<Owned> owned;
+    std::unique_ptr<Belongings> owned;
     MonkeyReport report;
     double playedBefore = 0;
 };
