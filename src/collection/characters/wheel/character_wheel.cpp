@@ -111,6 +111,9 @@ void CharacterWheel::snapTo(int place, Timing timing) {
 void CharacterWheel::follow() {
     slotRing.rotation = -angle;
     innerRings.follow(slotRing.rotation);
+    for (const Slot& slot : slots)
+        if (slot.view)
+            slot.view->clearTopEdge(toolkit.screen.y);
 
     const int nearest = track.findNearest(angle);
     if (nearest == currentPlace)

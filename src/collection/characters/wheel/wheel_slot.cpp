@@ -18,6 +18,10 @@ constexpr double descriptionWidth = 150;
 constexpr double captionDistance = 100;
 constexpr double lockDistance = 130;
 
+// Below the top edge, the lock and the caption are gone up to the back arrow's lower edge, and whole a little lower.
+constexpr double hiddenNotesBand = 100;
+constexpr double fadingNotesBand = 60;
+
 // A snapshot is centred on the origin, so it has to reach as far to one side as to the other.
 Size sizeAroundOrigin(const Bounds& bounds) {
     return {2 * std::max(-bounds.xMin, bounds.xMax), 2 * std::max(-bounds.yMin, bounds.yMax)};
@@ -93,12 +97,14 @@ void WheelSlot::addLock(const Toolkit& toolkit, double angle) {
     Image& lockIcon = toolkit.addImage(*this, "icon-lock.png", {.scale = 0.75, .alpha = lockedAlpha});
     lockIcon.moveTo(polar(angle, lockDistance));
     lockIcon.rotation = angle;
+    notes.push_back({&lockIcon, lockIcon.alpha});
 }
 
 void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors) {
     auto& caption = add<Group>();
     caption.moveTo(polar(options.angle, captionDistance));
     caption.rotation = options.angle;
+    notes.push_back({&caption, caption.alpha});
 
     const bool isBelowLock = locked && !data.like;
     if (!isBelowLock)
@@ -126,6 +132,15 @@ void WheelSlot::emittParticles() {
 void WheelSlot::stopEmitting() {
     if (std::exchange(isEmitting, false))
         heroImg->stopEmitting();
+}
+
+void WheelSlot::clearTopEdge(double topEdge) {
+    for (const Note& note : notes) {
+        const double depth = note.object->localToContent().y - topEdge;
+        const double share = std::clamp((depth - hiddenNotesBand) / fadingNotesBand, 0.0, 1.0);
+        note.object->alpha = note.alpha * share;
+        note.object->isVisible = share > 0;
+    }
 }
 
 bool WheelSlot::isUnder(Point onScreen) const {

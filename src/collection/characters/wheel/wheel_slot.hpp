@@ -32,12 +32,22 @@ public:
     // Whether a point of the screen lies on the platform.
     bool isUnder(Point onScreen) const;
 
+    // Fades the lock and the caption out as they turn up to the top edge of the screen, so that none lies under the
+    // back arrow where a wide screen shows the top of the wheel.
+    void clearTopEdge(double topEdge);
+
 private:
     void addAvatar(Toolkit& toolkit, double angle);
     void addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors);
     void addLock(const Toolkit& toolkit, double angle);
 
+    struct Note {
+        DisplayObject* object;
+        double alpha;
+    };
+
     DisplayObject& platform;
+    std::vector<Note> notes; // the lock and the caption
     Handle<CharacterGroup> heroImg;
     bool isEmitting = false;
 };
