@@ -1,6 +1,5 @@
 #include "host/services/ad_network_stand_in.hpp"
 
-#include "core/properties/interface.hpp"
 #include "engine/display/image.hpp"
 #include "host/services/test_ad.hpp"
 
@@ -15,6 +14,15 @@ constexpr int visitButton = 2;
 
 // No button has this number, so it tells that the video ran to its end.
 constexpr int videoEnded = -1;
+
+// Ad networks serve banners of a fixed size in points: 320 by 50 on a phone and 728 by 90 on a tablet, which is about
+// 768 points across where a phone is about 360. The game keeps a little more room than that free for them.
+Size bannerPixels(const Device& device) {
+    const bool isTablet = device.model == "iPad";
+    const Size points = isTablet ? Size{728, 90} : Size{320, 50};
+    const double pixelsPerPoint = device.pixelWidth / (isTablet ? 768.0 : 360.0);
+    return {points.width * pixelsPerPoint, points.height * pixelsPerPoint};
+}
 
 const char* nameOf(AdType type) {
     return type == AdType::interstitial ? "interstitial" : "incentivized";
@@ -132,10 +140,11 @@ void AdNetworkStandIn::showBanner(const std::optional<BannerIds>& ids) {
                        ids ? nlohmann::json{{"unit", ids->unit}, {"placement", ids->placement}}
                            : nlohmann::json::object());
     Engine& overlay = context.overlay;
+    const Size pixels = bannerPixels(context.device);
+    const Size size{pixels.width / overlay.screen.pixelsPerUnit, pixels.height / overlay.screen.pixelsPerUnit};
     banner.remove();
-    banner = overlay.stage.add<Image>(overlay.pictures.load("graphics/testAds/banner.jpg"),
-                                      Size{overlay.screen.content.width, properties::bannerHeight});
-    banner->moveTo({overlay.screen.center.x, overlay.screen.bounds().yMax - properties::bannerHeight / 2});
+    banner = overlay.stage.add<Image>(overlay.pictures.load("graphics/testAds/banner.jpg"), size);
+    banner->moveTo({overlay.screen.center.x, overlay.screen.bounds().yMax - size.height / 2});
     banner->toBack();
 }
 
@@ -145,7 +154,7 @@ void AdNetworkStandIn::hideBanner() {
 }
 
 double AdNetworkStandIn::bannerHeight() const {
-    return properties::bannerHeight * context.overlay.screen.pixelsPerUnit;
+    return bannerPixels(context.device).height;
 }
 
 void AdNetworkStandIn::showTestConsole() {
