@@ -1,6 +1,6 @@
 #include "core/definitions/characters.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "core/definitions/powerups.hpp"
-#include "core/iap_table.hpp"
 #include "core/language/language.hpp"
 #include "engine/failure.hpp"
 #include "support/folders.hpp"

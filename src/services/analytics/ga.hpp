@@ -1,7 +1,7 @@
 // Turns the game's analytics events into those of the analytics service. The senders know nothing of that service.
 #pragma once
 
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "engine/loop/scope.hpp"
 #include "platform/analytics_client.hpp"
 

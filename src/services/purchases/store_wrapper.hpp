@@ -1,7 +1,7 @@
 // The one place that speaks to the store: which store the device has, the products' ids there, prices and purchases.
 #pragma once
 
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "engine/loop/scope.hpp"
 #include "platform/store.hpp"
 #include "presentation/alerts.hpp"

@@ -2,7 +2,7 @@
 // purchases and price loads after a fixed delay, so that the whole road of a purchase can be walked without a store.
 #pragma once
 
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "engine/random.hpp"
 #include "platform/store.hpp"
 #include "services/simulator/transitions_management.hpp"

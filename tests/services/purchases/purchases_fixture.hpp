@@ -2,7 +2,7 @@
 // be made to fail.
 #pragma once
 
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "core/save/disk.hpp"
 #include "services/purchases/iap.hpp"
 #include "services/purchases/purchase_grant.hpp"

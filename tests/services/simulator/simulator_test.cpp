@@ -1,5 +1,5 @@
 #include "core/definitions/characters.hpp"
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 #include "engine/display/shapes.hpp"
 #include "services/simulator/store_simulator.hpp"
 #include "support/folders.hpp"

@@ -1,4 +1,4 @@
-#include "core/iap_table.hpp"
+#include "core/definitions/iap_table.hpp"
 
 #include "core/definitions/characters.hpp"
 #include "core/properties/products.hpp"
