@@ -3,6 +3,7 @@
 
 #include "app/engine_settings.hpp"
 #include "core/build_settings.hpp"
+#include "engine/loop/scope.hpp"
 #include "platform/platform.hpp"
 
 #include <memory>
@@ -14,17 +15,24 @@ struct Modules;
 
 class App {
 public:
-    // The engine and all that the platform refers to have to outlive the app. A broken resource file or an
-    // unreadable save throws a ResourceError: from here, or from the step of the engine in which the splash ends.
+    // The engine and all that the platform refers to have to outlive the app. The app shows its splash at once and
+    // loads the rest behind it, in the step after the first picture. A broken resource file or an unreadable save
+    // throws a ResourceError: from that step, or from the one in which the splash ends.
     App(Engine& engine, const Platform& platform, BuildSettings settings = BuildSettings::ofThisBuild());
     ~App();
 
-    // For tools and tests.
-    Modules& modules() { return *all; }
+    // For tools and tests, which may ask before the game would have loaded: it loads then.
+    Modules& modules();
     Player& player();
-    std::string profileAsJson() const;
+    std::string profileAsJson();
 
 private:
+    Engine& engine;
+    const Platform& platform;
+    BuildSettings settings;
+    Handle<DisplayObject> splash;
+    double splashShownAt = 0;
+    Scope scope;
     std::unique_ptr<Modules> all;
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/board_scene.hpp"
 #include "app/modules.hpp"
-#include "app/splash.hpp"
 #include "collection/characters/chooser_warm_up.hpp"
 #include "core/events/ad_events.hpp"
 
@@ -46,14 +45,10 @@ void startAfterSplash(Modules& modules) {
 
 } // namespace
 
-void startUp(Modules& modules) {
-    const Platform& platform = modules.core.platform;
-    platform.system.hideStatusBar();
-    platform.system.keepScreenAwake();
-
-    Handle<DisplayObject> splash = showSplash(modules.core.engine, platform.device);
+void startUp(Modules& modules, Handle<DisplayObject> splash, double shownAt) {
     startBehindSplash(modules);
-    modules.scope.after(splashTime(platform.device), [&modules, splash]() mutable {
+    const double splashLeft = shownAt + splashTime(modules.core.platform.device) - modules.core.engine.now();
+    modules.scope.after(splashLeft, [&modules, splash]() mutable {
         startAfterSplash(modules);
         splash.remove();
     });

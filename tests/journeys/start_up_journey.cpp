@@ -22,6 +22,11 @@ TEST_F(StartUp, TheSplashCoversTheScreenUntilTheBoardOpens) {
         SCOPED_TRACE(c.device);
         options.launch.device = c.device;
         Playtest& game = launch();
+        // The first picture holds the splash alone, and the game loads behind it from the step after.
+        const int texturesAtLaunch = game.stats().textures;
+        EXPECT_TRUE(game.sees("splash"));
+        game.wait(50);
+        EXPECT_GT(game.stats().textures, texturesAtLaunch + 5);
         const CoreModules& core = game.app().modules().core;
         const Screen& screen = game.engine().screen;
         const SplashChoice splash = chooseSplash(core.platform.device, screen);
@@ -29,7 +34,7 @@ TEST_F(StartUp, TheSplashCoversTheScreenUntilTheBoardOpens) {
         EXPECT_GE(splash.size.width + 1e-6, screen.width);
         EXPECT_GE(splash.size.height + 1e-6, screen.height);
 
-        game.wait(c.time - 50);
+        game.wait(c.time - 100);
         EXPECT_TRUE(game.sees("splash"));
         EXPECT_FALSE(core.serviceFlags.IAP_CAN_BE_USED);
         game.wait(100);
@@ -86,6 +91,7 @@ TEST_F(StartUp, TheDeveloperOverlayComesAndGoesWithoutATrace) {
     options.build = BuildSettings::withoutDeveloperAids();
     options.build.GIT_COMMIT_STRING = "built by hand";
     Playtest& game = launch();
+    game.wait(100); // the game loads behind the splash
     const PlaytestStats before = game.stats();
 
     game.engine().events.dispatch(ENABLE_DEBUG_INFO);

@@ -1,5 +1,7 @@
 #include "host/graphics/gl_texture.hpp"
 
+#include "host/graphics/mipmaps.hpp"
+
 namespace tombrelle {
 
 GlTexture::GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census)
@@ -12,9 +14,21 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* pixels, Filterin
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped && pixels && (width > 1 || height > 1))
+        uploadSmallerLevels(pixels);
     ++census;
+}
+
+// Down to a single pixel, as a complete set of levels has to.
+void GlTexture::uploadSmallerLevels(const std::uint8_t* pixels) const {
+    Bitmap level = halved(pixels, width, height);
+    for (int number = 1;; ++number) {
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1)
+            return;
+        level = halved(level);
+    }
 }
 
 GlTexture::~GlTexture() {

@@ -24,6 +24,8 @@ public:
     void bindAsTarget() const;
 
 private:
+    void uploadSmallerLevels(const std::uint8_t* pixels) const;
+
     int& census;
     GLuint texture = 0;
     mutable GLuint framebuffer = 0; // made on first use, since few textures are ever drawn onto
