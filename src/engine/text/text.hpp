@@ -39,6 +39,7 @@ private:
     Fonts& fonts;
     TextOptions options;
     TextLayout layout;
+    Bounds ink; // around every glyph, from the box's top left corner
 };
 
 } // namespace tombrelle
