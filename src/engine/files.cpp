@@ -38,4 +38,13 @@ bool writeFile(const std::filesystem::path& file, std::string_view content) {
     return false;
 }
 
+void BackgroundWrite::start(std::function<bool()> work) {
+    finish();
+    done = std::async(std::launch::async, std::move(work));
+}
+
+bool BackgroundWrite::finish() {
+    return !done.valid() || done.get();
+}
+
 } // namespace tombrelle

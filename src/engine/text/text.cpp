@@ -23,6 +23,10 @@ void Text::setFontSize(double fontSize) {
     arrange();
 }
 
+void Text::prepare(std::string_view characters) {
+    TextLayout().arrange(characters, fonts.typeface(options.font, options.fontSize), 0, options.align);
+}
+
 void Text::arrange() {
     layout.arrange(options.text, fonts.typeface(options.font, options.fontSize), options.width, options.align);
     size = layout.size;

@@ -59,6 +59,7 @@ private:
     double target = 0;
     Transition running;
     Callback pendingCallback;
+    bool isPrepared = false;
 };
 
 } // namespace tombrelle
