@@ -44,7 +44,14 @@ void BackgroundWrite::start(std::function<bool()> work) {
 }
 
 bool BackgroundWrite::finish() {
-    return !done.valid() || done.get();
+    if (!done.valid())
+        return true;
+    // Whatever went wrong on the other thread is a file that was not written, even while this one is ending.
+    try {
+        return done.get();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace tombrelle

@@ -52,7 +52,7 @@ private:
     std::function<Bounds()> getCaptureRect;
     Picture held;
     std::optional<Writing> writing;
-    BackgroundWrite writer; // after what it writes with
+    BackgroundWrite writer;
     Timer timer;
     Scope scope;
 };
