@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tombrelle {
 
@@ -39,7 +40,10 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<Job> waiting;
-    nlohmann::json superseded; // a waiting record that a newer one replaced, freed here since freeing one allocates
+    // Waiting records that newer ones replaced, freed by the thread since freeing one allocates. Their room is made up
+    // front, so that however many flushes come during one slow write, handing one over does not allocate either.
+    static constexpr std::size_t supersededRoom = 16;
+    std::vector<nlohmann::json> superseded;
     bool writing = false;
     bool succeeded = true;
 
