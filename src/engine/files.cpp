@@ -38,4 +38,20 @@ bool writeFile(const std::filesystem::path& file, std::string_view content) {
     return false;
 }
 
+void BackgroundWrite::start(std::function<bool()> work) {
+    finish();
+    done = std::async(std::launch::async, std::move(work));
+}
+
+bool BackgroundWrite::finish() {
+    if (!done.valid())
+        return true;
+    // Whatever went wrong on the other thread is a file that was not written, even while this one is ending.
+    try {
+        return done.get();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace tombrelle

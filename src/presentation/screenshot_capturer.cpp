@@ -20,7 +20,9 @@ ScreenshotCapturer::ScreenshotCapturer(Engine& engine, const Device& device, std
     if (device.isAndroid())
         scope.listen(eventTypeCleanLastCapturedScreen, [this, resolution = engine.screen.pixelsPerUnit] {
             stopCapturing();
-            writeHeldCapture(Color::black(), resolution);
+            // The system may end the app while it is away.
+            writeHeldCapture(Color::black(), resolution, false);
+            finishWriting();
         });
 }
 
@@ -47,26 +49,50 @@ void ScreenshotCapturer::stopCapturing() {
 }
 
 void ScreenshotCapturer::saveFile() {
-    const std::filesystem::path previous = currentFile();
-    std::error_code ignored;
-    if (writeHeldCapture(properties::defaultDarkColor, 1) && previous != currentFile())
-        std::filesystem::remove(previous, ignored);
+    writeHeldCapture(properties::defaultDarkColor, 1, true);
 }
 
-std::filesystem::path ScreenshotCapturer::currentFile() const {
+const std::string& ScreenshotCapturer::getCurrentFilename() {
+    finishWriting();
+    return currentFilename;
+}
+
+void ScreenshotCapturer::setFilename(std::string name) {
+    finishWriting();
+    currentFilename = std::move(name);
+}
+
+std::filesystem::path ScreenshotCapturer::currentFile() {
+    finishWriting();
     return documents / std::filesystem::path(currentFilename).filename();
 }
 
-bool ScreenshotCapturer::writeHeldCapture(Color background, double pixelsPerUnit) {
+void ScreenshotCapturer::writeHeldCapture(Color background, double pixelsPerUnit, bool replacesCurrent) {
+    finishWriting();
     if (!held)
-        return false;
+        return;
     std::string name = fmt::format("screenshot{:.14g}.jpg", scope.now());
-    if (!camera.saveJpeg(std::exchange(held, {}), documents / name, background, pixelsPerUnit)) {
-        log::error("The screenshot {} could not be written", name);
-        return false;
+    std::filesystem::path file = documents / name;
+    writer.start([pixels = camera.develop(std::exchange(held, {}), background, pixelsPerUnit), file = std::move(file)] {
+        return writeJpeg(pixels, file);
+    });
+    writing = Writing{.name = std::move(name), .replacesCurrent = replacesCurrent};
+}
+
+void ScreenshotCapturer::finishWriting() {
+    if (!writing)
+        return;
+    const bool written = writer.finish();
+    Writing finished = *std::exchange(writing, std::nullopt);
+    if (!written) {
+        log::error("The screenshot {} could not be written", finished.name);
+        return;
     }
-    currentFilename = std::move(name);
-    return true;
+    const std::filesystem::path previous = documents / std::filesystem::path(currentFilename).filename();
+    currentFilename = std::move(finished.name);
+    std::error_code ignored;
+    if (finished.replacesCurrent && previous != documents / currentFilename)
+        std::filesystem::remove(previous, ignored);
 }
 
 } // namespace tombrelle

@@ -1,11 +1,14 @@
-// Keeps a picture of the last moment of a run, and writes it to the documents folder for sharing.
+// Keeps a picture of the last moment of a run, and writes it to the documents folder for sharing. Encoding and writing
+// the file take a few milliseconds, so they happen on a thread of their own, and asking for the file waits for them.
 #pragma once
 
 #include "engine/display/display_object.hpp"
+#include "engine/files.hpp"
 #include "engine/loop/scope.hpp"
 #include "platform/device.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace tombrelle {
 
@@ -24,15 +27,23 @@ public:
     // The last capture stays held.
     void stopCapturing();
 
-    // Writes the held capture, one pixel to a unit, in place of the current file.
+    // Starts writing the held capture, one pixel to a unit, in place of the current file.
     void saveFile();
 
-    const std::string& getCurrentFilename() const { return currentFilename; }
-    void setFilename(std::string name) { currentFilename = std::move(name); }
-    std::filesystem::path currentFile() const;
+    // These wait for a file that is still being written.
+    const std::string& getCurrentFilename();
+    void setFilename(std::string name);
+    std::filesystem::path currentFile();
 
 private:
-    bool writeHeldCapture(Color background, double pixelsPerUnit);
+    // The file under way, which becomes the current one once it is written.
+    struct Writing {
+        std::string name;
+        bool replacesCurrent = false;
+    };
+
+    void writeHeldCapture(Color background, double pixelsPerUnit, bool replacesCurrent);
+    void finishWriting();
 
     Camera& camera;
     std::filesystem::path documents;
@@ -40,6 +51,8 @@ private:
     Handle<DisplayObject> target;
     std::function<Bounds()> getCaptureRect;
     Picture held;
+    std::optional<Writing> writing;
+    BackgroundWrite writer;
     Timer timer;
     Scope scope;
 };

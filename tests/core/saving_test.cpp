@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <mutex>
 
 namespace tombrelle::test {
 namespace {
@@ -53,6 +54,7 @@ public:
     std::atomic<int> renames = 0;
     std::atomic<int> failingCall = -1;
     std::string unreadable;
+    std::mutex slowness; // held, it keeps every write from finishing
 
 private:
     bool fails() {
@@ -73,7 +75,10 @@ private:
         return fails() ? -1 : Disk::write(descriptor, bytes, std::min<std::size_t>(size, 5000));
     }
 
-    int sync(int descriptor) override { return fails() ? -1 : Disk::sync(descriptor); }
+    int sync(int descriptor) override {
+        { const std::scoped_lock waits(slowness); }
+        return fails() ? -1 : Disk::sync(descriptor);
+    }
 
     int close(int descriptor) override {
         const int result = Disk::close(descriptor);
@@ -230,6 +235,20 @@ TEST_F(Saving, ChangesAreBatchedIntoOneFlush) {
     player.setValue(keys::bestScore, 8);
     EXPECT_TRUE(player.store());
     EXPECT_EQ(filesWritten(), 2);
+}
+
+TEST_F(Saving, FlushesThatPileUpBehindASlowDiskLeaveTheNewestRecord) {
+    launch();
+    std::unique_lock slow(disk.slowness);
+    for (int amount = 1; amount <= 40; ++amount) {
+        options->record.edit(keys::currencyCounter) = amount;
+        options->noteChange();
+        options->flush();
+    }
+    slow.unlock();
+    EXPECT_TRUE(options->awaitFlush());
+    EXPECT_EQ(signedStarsIn(mainFile), 40);
+    EXPECT_EQ(signedStarsIn(backupFile), 40);
 }
 
 TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {

@@ -7,6 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <numbers>
+#include <span>
+
 namespace tombrelle::test {
 namespace {
 
@@ -124,6 +128,60 @@ TEST_F(Display, ShapesAndTextShareABatchAndWhatIsOutOfSightCostsNothing) {
     EXPECT_EQ(engine.draw().batches.size(), 2);
     shadow.x = -30;
     EXPECT_EQ(engine.draw().batches.size(), 1);
+}
+
+// The area that a shape's opaque quads cover, each quad being its triangles (0, 1, 2) and (0, 2, 3).
+double filledArea(const DrawList& list) {
+    const auto triangle = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    };
+    double area = 0;
+    for (std::size_t first = 0; first + 3 < list.vertices.size(); first += 4) {
+        const auto quad = std::span(list.vertices).subspan(first, 4);
+        if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; }))
+            area += triangle(quad[0], quad[1], quad[2]) + triangle(quad[0], quad[2], quad[3]);
+    }
+    return area;
+}
+
+TEST_F(Display, AShapesFillCoversItsOutlineOnce) {
+    const std::vector<Point> slice{{0, 0},        polar(-90, 90), polar(-20, 90),
+                                   polar(50, 90), polar(120, 90), polar(200, 90)};
+    // Its first corner points inward, so that the triangles do not all share it.
+    const std::vector<Point> dart{{30, 50}, {0, 0}, {100, 50}, {0, 100}};
+    const struct {
+        std::function<DisplayObject&(Group&)> build;
+        double area;
+        double tolerance;
+    } cases[] = {
+        {[&](Group& stage) -> DisplayObject& { return stage.add<Polygon>(slice); }, std::abs(signedArea(slice)), 0.1},
+        {[&](Group& stage) -> DisplayObject& { return stage.add<Polygon>(dart); }, 3500, 0.1},
+        {[](Group& stage) -> DisplayObject& { return stage.add<Circle>(100); }, std::numbers::pi * 100 * 100, 300},
+        {[](Group& stage) -> DisplayObject& {
+             auto& box = stage.add<Rectangle>(Size{200, 100});
+             box.rotation = 30;
+             return box;
+         },
+         20'000, 0.1},
+    };
+    for (const auto& [build, area, tolerance] : cases) {
+        DisplayObject& shape = build(engine.stage);
+        shape.moveTo(middle);
+        EXPECT_NEAR(filledArea(engine.draw()), area, tolerance) << area;
+        shape.removeSelf();
+        engine.stage.freeRemoved();
+    }
+}
+
+TEST_F(Display, AShapeOutOfSightIsDrawnWhileItsStrokeReachesIn) {
+    auto& ring = engine.stage.add<Circle>(30, Color::transparent());
+    ring.stroke = {.width = 10, .color = Color::white()};
+    ring.y = middle.y;
+    const double edge = engine.screen.bounds().xMin;
+    ring.x = edge - 34;
+    EXPECT_FALSE(engine.draw().vertices.empty());
+    ring.x = edge - 45;
+    EXPECT_TRUE(engine.draw().vertices.empty());
 }
 
 TEST(Outline, TrianglesCoverAConcaveShapeExactly) {

@@ -1,6 +1,9 @@
 #include "bench/quiet_frames.hpp"
 
+#include "app/app.hpp"
+#include "app/modules.hpp"
 #include "core/events/board_events.hpp"
+#include "gameplay/board/main_board.hpp"
 
 namespace tombrelle {
 
@@ -17,10 +20,19 @@ QuietFrames::~QuietFrames() {
 void QuietFrames::beforeFrame() {
     quiet = true;
     logged = game.log.entries().size(); // the sounds and the outside calls
+    rings = ringCensus();
 }
 
 bool QuietFrames::wasQuiet() const {
-    return quiet && game.log.entries().size() == logged;
+    return quiet && game.log.entries().size() == logged && ringCensus() == rings;
+}
+
+std::pair<int, int> QuietFrames::ringCensus() const {
+    const MainBoard* const board = game.app().modules().board.get();
+    if (!board)
+        return {};
+    const LiveRings& live = board->field().state().rings;
+    return {live.ringsSinceStart(), live.generatedRings()};
 }
 
 } // namespace tombrelle

@@ -1,8 +1,10 @@
-// Tells the frames in which nothing happens: no event but the frame's own, no sound, no outside call. Such a frame
-// should allocate nothing.
+// Tells the frames in which nothing happens: no event but the frame's own, no sound, no outside call, no touch and no
+// ring that reaches the core behind the menu. Such a frame should allocate nothing.
 #pragma once
 
 #include "playtest/playtest.hpp"
+
+#include <utility>
 
 namespace tombrelle {
 
@@ -15,12 +17,17 @@ public:
     QuietFrames& operator=(const QuietFrames&) = delete;
 
     void beforeFrame();
+    void noteTouch() { quiet = false; }
     bool wasQuiet() const;
 
 private:
+    // The rings built so far and the rings still there.
+    std::pair<int, int> ringCensus() const;
+
     Playtest& game;
     bool quiet = true;
     std::size_t logged = 0;
+    std::pair<int, int> rings;
 };
 
 } // namespace tombrelle

@@ -1,12 +1,14 @@
-// Every frame of each screen, from the press that opens it until it has stood still for a while: our own time, the
+// Every frame of each screen, from the touch that opens it until it has stood still for a while: our own time, the
 // draw calls and the allocations of the frames in which nothing happens. The aims: 0.15 ms at the median and 2 ms at
-// the 99.9th percentile, at most 60 draw calls, and no allocation in a quiet frame.
+// the 99.9th percentile, at most 60 draw calls, and no allocation in a quiet frame. The driver finds the button
+// before the frames are measured, so that its own search is not counted; the touch and its release are.
 
 #include "bench/frame_meter.hpp"
 #include "bench/menu.hpp"
 #include "bench/quiet_frames.hpp"
 #include "playtest/bot.hpp"
 
+#include <optional>
 #include <span>
 
 namespace tombrelle {
@@ -32,21 +34,28 @@ struct ScreenFrames {
     std::vector<std::size_t> drawCalls;
     int quietFrames = 0;
     int quietFramesThatAllocate = 0;
+    std::int64_t quietAllocations = 0;
 
-    void watch(Playtest& game, double time, const std::function<void()>& input = {}) {
+    // Touches the point in the first frame and lets go in the second.
+    void watch(Playtest& game, double time, std::optional<Point> press = {}) {
         QuietFrames quiet(game);
         for (int frame = 0; frame < static_cast<int>(time / frameTime); ++frame) {
             quiet.beforeFrame();
             std::size_t batches = 0;
             const std::int64_t allocations = meter.measure([&] {
-                if (frame == 0 && input)
-                    input();
+                if (press && frame < 2) {
+                    game.touch(frame == 0 ? TouchPhase::began : TouchPhase::ended, *press);
+                    quiet.noteTouch();
+                }
                 game.step();
                 batches = game.engine().draw().batches.size();
             });
             drawCalls.push_back(batches);
-            quietFrames += quiet.wasQuiet();
-            quietFramesThatAllocate += quiet.wasQuiet() && allocations > 0;
+            if (quiet.wasQuiet()) {
+                ++quietFrames;
+                quietFramesThatAllocate += allocations > 0;
+                quietAllocations += allocations;
+            }
         }
     }
 
@@ -56,6 +65,7 @@ struct ScreenFrames {
         state.counters["most_draw_calls"] = static_cast<double>(*std::ranges::max_element(drawCalls));
         state.counters["quiet_frames"] = quietFrames;
         state.counters["quiet_frames_that_allocate"] = quietFramesThatAllocate;
+        state.counters["allocs_per_quiet_frame"] = static_cast<double>(quietAllocations) / std::max(quietFrames, 1);
     }
 };
 
@@ -67,12 +77,15 @@ void screenFrames(benchmark::State& state, Path path) {
             game->press(path[step]);
             game->wait(2000);
         }
-        if (path.empty())
+        if (path.empty()) {
             frames.watch(*game, watchTime);
-        else if (!game->sees(path.back()))
+            continue;
+        }
+        const Sight sight = game->look();
+        const SeenObject* const button = sight.named(path.back());
+        if (!button)
             return state.SkipWithError((std::string("nothing named ") + path.back() + " is on the screen").c_str());
-        else
-            frames.watch(*game, watchTime, [&] { game->press(path.back()); });
+        frames.watch(*game, watchTime, button->bounds.center());
     }
     frames.report(state);
 }
@@ -95,8 +108,7 @@ void gameOverFrames(benchmark::State& state) {
         bot.startRun();
         bot.playToScore(10);
         if (bot.isInRun())
-            if (bot.isInRun())
-                bot.miss();
+            bot.miss();
         frames.watch(*game, watchTime);
     }
     frames.report(state);

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 
+#include <array>
 #include <bit>
+#include <span>
 
 namespace tombrelle {
 namespace {
@@ -19,18 +21,26 @@ double sweepOf(double percentage) {
     return std::min(percentage, 99.999) * degreesPerPercent;
 }
 
-// The corners lie at twice the radius and at most 90 degrees apart, so no edge between them cuts the disc.
-std::vector<Point> sliceOutline(double radius, double start, double sweep) {
+// The corners lie at twice the radius and at most 90 degrees apart, so no edge between them cuts the disc. A slice
+// that grows in every frame of an animation builds its outline here rather than on the heap.
+struct SliceOutline {
+    std::array<Point, 7> corners;
+    std::size_t count = 0;
+
+    std::span<const Point> points() const { return std::span(corners).first(count); }
+};
+
+SliceOutline sliceOutline(double radius, double start, double sweep) {
     const auto corner = [radius](double angle) { return polar(angle, 2 * radius); };
     const double end = start + sweep;
     if (sweep <= 180)
-        return {{}, corner(start), corner(start + sweep / 2), corner(end)};
+        return {{Point{}, corner(start), corner(start + sweep / 2), corner(end)}, 4};
 
     const double first = start + (sweep - 180) / 2;
     const double second = (first + end - 90) / 2;
     const double third = (second + end - 90) / 2;
     const double fourth = (third + end) / 2;
-    return {{}, corner(start), corner(first), corner(second), corner(third), corner(fourth), corner(end)};
+    return {{Point{}, corner(start), corner(first), corner(second), corner(third), corner(fourth), corner(end)}, 7};
 }
 
 Picture drawMask(Camera& camera, int radius) {
@@ -50,10 +60,10 @@ Picture maskFor(Engine& engine, int radius) {
 } // namespace
 
 PieSlice::PieSlice(double radius, double startAngle, double percentage)
-    : Polygon(sliceOutline(radius, startAngle, sweepOf(percentage))), radius(radius), startAngle(startAngle) {}
+    : Polygon(sliceOutline(radius, startAngle, sweepOf(percentage)).points()), radius(radius), startAngle(startAngle) {}
 
 void PieSlice::setPercentage(double percentage) {
-    setPoints(sliceOutline(radius, startAngle, sweepOf(percentage)));
+    setPoints(sliceOutline(radius, startAngle, sweepOf(percentage)).points());
 }
 
 void PieSlice::setFillColor(Color color) {

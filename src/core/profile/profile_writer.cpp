@@ -4,16 +4,19 @@ namespace tombrelle {
 
 ProfileWriter::ProfileWriter(const SaveLocation& location, UnixSeconds now)
     : ice(location.documents, location.signingText, location.disk ? *location.disk : realDisk), boxes(ice, now),
-      thread([this](const std::stop_token& stop) { work(stop); }) {}
+      thread([this](const std::stop_token& stop) { work(stop); }) {
+    const std::scoped_lock lock(mutex);
+    superseded.reserve(supersededRoom);
+}
 
 void ProfileWriter::write(nlohmann::json record, UnixSeconds now) {
     const std::scoped_lock lock(mutex);
-    if (!waiting)
+    if (waiting) {
+        superseded.push_back(std::exchange(waiting->record, std::move(record)));
+        waiting->time = now;
+    } else {
         waiting = Job{std::move(record), now};
-    else if (superseded.is_null())
-        superseded = std::exchange(*waiting, Job{std::move(record), now}).record;
-    else
-        *waiting = Job{std::move(record), now};
+    }
     changed.notify_all();
 }
 
@@ -24,6 +27,8 @@ bool ProfileWriter::await() {
 }
 
 void ProfileWriter::work(const std::stop_token& stop) {
+    std::vector<nlohmann::json> replaced;
+    replaced.reserve(supersededRoom);
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, stop, [this] { return waiting.has_value(); });
@@ -32,9 +37,9 @@ void ProfileWriter::work(const std::stop_token& stop) {
             return;
 
         writing = true;
-        nlohmann::json replaced = std::exchange(superseded, nullptr);
+        replaced.swap(superseded);
         lock.unlock();
-        replaced = nullptr;
+        replaced.clear();
         const bool saved = boxes.save(job->record, job->time);
         lock.lock();
         writing = false;

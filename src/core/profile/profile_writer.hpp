@@ -1,5 +1,5 @@
-// Writes the profile on a thread of its own, since a disk can take many frames to make a file safe. This is the
-// game's only second thread, and it shares nothing with the first but the records handed to it.
+// Writes the profile on a thread of its own, since a disk can take many frames to make a file safe. The thread shares
+// nothing with the game's but the records handed to it.
 #pragma once
 
 #include "core/profile/options.hpp"
@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tombrelle {
 
@@ -39,7 +40,10 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::optional<Job> waiting;
-    nlohmann::json superseded; // a waiting record that a newer one replaced, freed here since freeing one allocates
+    // Waiting records that newer ones replaced, freed by the thread since freeing one allocates. Their room is made up
+    // front, so that however many flushes come during one slow write, handing one over does not allocate either.
+    static constexpr std::size_t supersededRoom = 16;
+    std::vector<nlohmann::json> superseded;
     bool writing = false;
     bool succeeded = true;
 

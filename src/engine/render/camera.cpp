@@ -28,11 +28,14 @@ Picture Camera::capture(const DisplayObject& object, const Bounds& area, double 
     return {.texture = photograph(renderer, object, area, pixelsPerUnit, Color::transparent()), .size = area.size()};
 }
 
+Bitmap Camera::develop(const Picture& picture, Color background, double pixelsPerUnit) {
+    const Image image(picture);
+    return renderer.readPixels(*photograph(renderer, image, image.localBounds(), pixelsPerUnit, background));
+}
+
 bool Camera::saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background,
                       double pixelsPerUnit) {
-    const Image image(picture);
-    const auto flattened = photograph(renderer, image, image.localBounds(), pixelsPerUnit, background);
-    return writeJpeg(renderer.readPixels(*flattened), file);
+    return writeJpeg(develop(picture, background, pixelsPerUnit), file);
 }
 
 } // namespace tombrelle

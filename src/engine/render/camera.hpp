@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/color.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/render/picture.hpp"
 
 #include <filesystem>
@@ -23,7 +24,10 @@ public:
     Picture capture(const DisplayObject& object, const Bounds& area) { return capture(object, area, screenResolution); }
     Picture capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit);
 
-    // Writes the picture over the background colour, `pixelsPerUnit` to each unit of its size. Answers if it worked.
+    // The picture over the background colour, `pixelsPerUnit` to each unit of its size, brought back from the card.
+    Bitmap develop(const Picture& picture, Color background, double pixelsPerUnit);
+
+    // Writes what `develop` gives. Answers if it worked.
     bool saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background, double pixelsPerUnit);
 
 private:

@@ -23,9 +23,18 @@ void Text::setFontSize(double fontSize) {
     arrange();
 }
 
+void Text::prepare(std::string_view characters) {
+    TextLayout().arrange(characters, fonts.typeface(options.font, options.fontSize), 0, options.align);
+}
+
 void Text::arrange() {
     layout.arrange(options.text, fonts.typeface(options.font, options.fontSize), options.width, options.align);
     size = layout.size;
+    ink = Bounds::nothing();
+    for (const auto& [glyph, pen] : layout.glyphs) {
+        const Bounds& place = glyph->place;
+        ink = ink.united({pen.x + place.xMin, pen.y + place.yMin, pen.x + place.xMax, pen.y + place.yMax});
+    }
 }
 
 void Text::paint(Painter& painter, const Transform& transform, double opacity) const {
@@ -37,12 +46,15 @@ void Text::paint(Painter& painter, const Transform& transform, double opacity) c
         corner = painter.snapped(corner);
     Transform fromCorner = transform;
     fromCorner[2] = {corner, 1};
+    const Color color = tint(opacity);
+    if (layout.glyphs.empty() || color.alpha <= 0 || !painter.isInSight(transformed(fromCorner, ink)))
+        return;
 
     for (const auto& [glyph, pen] : layout.glyphs) {
         const Bounds& place = glyph->place;
         painter.rectangle(glyph->texture, glyph->area, fromCorner,
-                          {pen.x + place.xMin, pen.y + place.yMin, pen.x + place.xMax, pen.y + place.yMax},
-                          tint(opacity), blendMode);
+                          {pen.x + place.xMin, pen.y + place.yMin, pen.x + place.xMax, pen.y + place.yMax}, color,
+                          blendMode);
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void setText(std::string_view text);
     void setFontSize(double fontSize);
 
+    // Rasterises these characters now, so that showing them later allocates nothing.
+    void prepare(std::string_view characters);
+
     int lineCount() const { return layout.lineCount; }
 
     // The width of the widest line, which may be less than the box's.
@@ -39,6 +42,7 @@ private:
     Fonts& fonts;
     TextOptions options;
     TextLayout layout;
+    Bounds ink; // around every glyph, from the box's top left corner
 };
 
 } // namespace tombrelle

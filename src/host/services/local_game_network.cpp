@@ -71,7 +71,7 @@ void LocalGameNetwork::setHighScore(const std::string& board, int value, Done on
     context.log.record(gameNetworkService, "setHighScore", {{"category", board}, {"value", value}});
     if (int& best = record.scores[board]; value > best) {
         best = value;
-        record.save(file);
+        saveRecord();
     }
     answerLater(std::move(onAnswer));
 }
@@ -127,9 +127,17 @@ void LocalGameNetwork::unlockAchievement(const AchievementUnlock& achievement, D
         const int reached =
             achievement.numSteps ? steps + *achievement.numSteps : achievement.percentComplete.value_or(all);
         steps = std::min(std::max(steps, reached), all);
-        record.save(file);
+        saveRecord();
     }
     answerLater(std::move(onAnswer));
+}
+
+// Writing takes a millisecond or two, which a frame cannot spare.
+void LocalGameNetwork::saveRecord() {
+    recordWriter.start([file = file, record = record] {
+        record.save(file);
+        return true;
+    });
 }
 
 } // namespace tombrelle

@@ -1,6 +1,7 @@
 // A game network with one player, whose scores and achievements are kept in a file on this computer.
 #pragma once
 
+#include "engine/files.hpp"
 #include "host/services/local_game_record.hpp"
 #include "host/services/stand_in_context.hpp"
 #include "platform/game_network.hpp"
@@ -27,10 +28,12 @@ private:
     void signIn() { isSignedIn = take(context.outcomes.login) != LoginOutcome::declined; }
     void answerLater(Callback answer) { scope.after(StandInContext::answerTime, std::move(answer)); }
     std::optional<std::vector<NetworkAchievement>> achievementList() const;
+    void saveRecord();
 
     StandInContext context;
     std::filesystem::path file;
     LocalGameRecord record;
+    BackgroundWrite recordWriter; // writes copies of the record
     bool isSignedIn = false;
     Scope scope;
 };

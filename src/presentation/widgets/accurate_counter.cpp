@@ -38,6 +38,10 @@ void AccurateCounter::setText(Count count) {
     if (target == shown)
         return;
 
+    // The count shows new digits in frames that should not have to rasterise them.
+    if (!isPrepared)
+        counter.prepare("0123456789.-");
+    isPrepared = true;
     pendingCallback = std::exchange(count.onComplete, {});
     const auto apply = [this, start = shown, count](double share) { step(std::lerp(start, target, share), count); };
     const auto finish = [this] {

@@ -58,6 +58,7 @@ private:
     double target = 0;
     Transition running;
     Callback pendingCallback;
+    bool isPrepared = false;
 };
 
 } // namespace tombrelle

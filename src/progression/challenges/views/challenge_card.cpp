@@ -94,7 +94,9 @@ void ChallengeCard::leave() {
     step.clear();
     const auto end = [this] {
         removeSelf();
-        callIfSet(onGone);
+        // Moved out, since copying what the run's end hands over would allocate in a frame that is otherwise still.
+        if (const Callback gone = std::exchange(onGone, {}))
+            gone();
     };
     scope.transition(card, {.y = toolkit.screen.y + toolkit.screen.height + card.height() / 2,
                             .time = exitTime,
