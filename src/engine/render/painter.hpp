@@ -1,4 +1,4 @@
-// Fills a draw list, skipping what lies out of sight and starting a new batch only when it must.
+// Fills a draw list, skipping what lies out of sight or is hidden, and starting a new batch only when it must.
 #pragma once
 
 #include "engine/color.hpp"
@@ -43,6 +43,7 @@ public:
 
 private:
     int push(const Confinement& next);
+    bool hidesTheView(const std::array<Vertex, 4>& corners) const;
     void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
 
     DrawList& list;
