@@ -28,6 +28,8 @@ void startBehindSplash(Modules& modules) {
     modules.services.startBehindSplash();
     modules.ladder.startCrossPromo = [&modules] { modules.services.startCrossPromotion(); };
     warmUpChooser(modules.scope, modules.presentation.toolkit, modules.core.characters);
+    // The share button's mask, which would otherwise be read in the frame that brings the menu back after a good run.
+    modules.scope.after(1, [&modules] { modules.presentation.toolkit.mask("mask-share.png"); });
 }
 
 void startAfterSplash(Modules& modules) {

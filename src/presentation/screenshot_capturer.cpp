@@ -16,11 +16,12 @@ constexpr double captureInterval = 500;
 
 ScreenshotCapturer::ScreenshotCapturer(Engine& engine, const Device& device, std::filesystem::path documents)
     : camera(engine.camera), documents(std::move(documents)), scope(engine) {
-    // Android may take the graphics memory away from a suspended app, and the capture with it.
+    // Android may take the graphics memory away from a suspended app, and the capture with it, so it is written at
+    // once, beside the file that the profile names.
     if (device.isAndroid())
         scope.listen(eventTypeCleanLastCapturedScreen, [this, resolution = engine.screen.pixelsPerUnit] {
             stopCapturing();
-            writeHeldCapture(Color::black(), resolution);
+            writeAtOnce(Color::black(), resolution);
         });
 }
 
@@ -47,26 +48,60 @@ void ScreenshotCapturer::stopCapturing() {
 }
 
 void ScreenshotCapturer::saveFile() {
-    const std::filesystem::path previous = currentFile();
-    std::error_code ignored;
-    if (writeHeldCapture(properties::defaultDarkColor, 1) && previous != currentFile())
-        std::filesystem::remove(previous, ignored);
+    finishWriting();
+    if (!held)
+        return;
+    const std::filesystem::path replaced = currentFile();
+    std::string name = newFilename();
+    Bitmap pixels = camera.flatten(std::exchange(held, {}), properties::defaultDarkColor, 1);
+    // The thread is handed the pixels and the path, and shares nothing else with the game.
+    std::future<bool> written = std::async(
+        std::launch::async, [pixels = std::move(pixels), file = documents / name] { return writeJpeg(pixels, file); });
+    writing = Writing{.written = std::move(written), .name = std::move(name), .replaced = replaced};
 }
 
-std::filesystem::path ScreenshotCapturer::currentFile() const {
+void ScreenshotCapturer::writeAtOnce(Color background, double pixelsPerUnit) {
+    finishWriting();
+    if (!held)
+        return;
+    std::string name = newFilename();
+    if (writeJpeg(camera.flatten(std::exchange(held, {}), background, pixelsPerUnit), documents / name))
+        currentFilename = std::move(name);
+    else
+        log::error("The screenshot {} could not be written", name);
+}
+
+void ScreenshotCapturer::finishWriting() {
+    if (!writing)
+        return;
+    Writing done = std::move(*std::exchange(writing, std::nullopt));
+    if (!done.written.get()) {
+        log::error("The screenshot {} could not be written", done.name);
+        return;
+    }
+    currentFilename = std::move(done.name);
+    std::error_code ignored;
+    if (done.replaced != currentFile())
+        std::filesystem::remove(done.replaced, ignored);
+}
+
+const std::string& ScreenshotCapturer::getCurrentFilename() {
+    finishWriting();
+    return currentFilename;
+}
+
+void ScreenshotCapturer::setFilename(std::string name) {
+    finishWriting();
+    currentFilename = std::move(name);
+}
+
+std::filesystem::path ScreenshotCapturer::currentFile() {
+    finishWriting();
     return documents / std::filesystem::path(currentFilename).filename();
 }
 
-bool ScreenshotCapturer::writeHeldCapture(Color background, double pixelsPerUnit) {
-    if (!held)
-        return false;
-    std::string name = fmt::format("screenshot{:.14g}.jpg", scope.now());
-    if (!camera.saveJpeg(std::exchange(held, {}), documents / name, background, pixelsPerUnit)) {
-        log::error("The screenshot {} could not be written", name);
-        return false;
-    }
-    currentFilename = std::move(name);
-    return true;
+std::string ScreenshotCapturer::newFilename() const {
+    return fmt::format("screenshot{:.14g}.jpg", scope.now());
 }
 
 } // namespace tombrelle

@@ -6,6 +6,8 @@
 #include "platform/device.hpp"
 
 #include <filesystem>
+#include <future>
+#include <optional>
 
 namespace tombrelle {
 
@@ -15,6 +17,9 @@ class Engine;
 class ScreenshotCapturer {
 public:
     ScreenshotCapturer(Engine& engine, const Device& device, std::filesystem::path documents);
+    ~ScreenshotCapturer() { finishWriting(); }
+    ScreenshotCapturer(const ScreenshotCapturer&) = delete;
+    ScreenshotCapturer& operator=(const ScreenshotCapturer&) = delete;
 
     // The function tells which part of the screen to take, and is asked only while the target lives. With the timer
     // there is a capture twice a second.
@@ -24,15 +29,26 @@ public:
     // The last capture stays held.
     void stopCapturing();
 
-    // Writes the held capture, one pixel to a unit, in place of the current file.
+    // Writes the held capture, one pixel to a unit, in place of the current file. The encoding is done on a thread of
+    // its own, since it takes longer than a frame may; the new file becomes current once it is written.
     void saveFile();
 
-    const std::string& getCurrentFilename() const { return currentFilename; }
-    void setFilename(std::string name) { currentFilename = std::move(name); }
-    std::filesystem::path currentFile() const;
+    // These wait for the file that is being written.
+    const std::string& getCurrentFilename();
+    void setFilename(std::string name);
+    std::filesystem::path currentFile();
 
 private:
-    bool writeHeldCapture(Color background, double pixelsPerUnit);
+    // A file on its way to the disk, and the current one that it is to replace.
+    struct Writing {
+        std::future<bool> written;
+        std::string name;
+        std::filesystem::path replaced;
+    };
+
+    void writeAtOnce(Color background, double pixelsPerUnit);
+    void finishWriting();
+    std::string newFilename() const;
 
     Camera& camera;
     std::filesystem::path documents;
@@ -40,6 +56,7 @@ private:
     Handle<DisplayObject> target;
     std::function<Bounds()> getCaptureRect;
     Picture held;
+    std::optional<Writing> writing;
     Timer timer;
     Scope scope;
 };

@@ -1,5 +1,5 @@
-// Writes the profile on a thread of its own, since a disk can take many frames to make a file safe. This is the
-// game's only second thread, and it shares nothing with the first but the records handed to it.
+// Writes the profile on a thread of its own, since a disk can take many frames to make a file safe. The thread shares
+// nothing with the game but the records handed to it.
 #pragma once
 
 #include "core/profile/options.hpp"

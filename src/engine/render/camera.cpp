@@ -28,11 +28,9 @@ Picture Camera::capture(const DisplayObject& object, const Bounds& area, double 
     return {.texture = photograph(renderer, object, area, pixelsPerUnit, Color::transparent()), .size = area.size()};
 }
 
-bool Camera::saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background,
-                      double pixelsPerUnit) {
+Bitmap Camera::flatten(const Picture& picture, Color background, double pixelsPerUnit) {
     const Image image(picture);
-    const auto flattened = photograph(renderer, image, image.localBounds(), pixelsPerUnit, background);
-    return writeJpeg(renderer.readPixels(*flattened), file);
+    return renderer.readPixels(*photograph(renderer, image, image.localBounds(), pixelsPerUnit, background));
 }
 
 } // namespace tombrelle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/color.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/render/picture.hpp"
 
 #include <filesystem>
@@ -23,8 +24,13 @@ public:
     Picture capture(const DisplayObject& object, const Bounds& area) { return capture(object, area, screenResolution); }
     Picture capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit);
 
-    // Writes the picture over the background colour, `pixelsPerUnit` to each unit of its size. Answers if it worked.
-    bool saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background, double pixelsPerUnit);
+    // The picture's pixels over the background colour, `pixelsPerUnit` to each unit of its size.
+    Bitmap flatten(const Picture& picture, Color background, double pixelsPerUnit);
+
+    // Writes them to a file. Answers if it worked.
+    bool saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background, double pixelsPerUnit) {
+        return writeJpeg(flatten(picture, background, pixelsPerUnit), file);
+    }
 
 private:
     Renderer& renderer;
