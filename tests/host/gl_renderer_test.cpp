@@ -274,6 +274,16 @@ TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
     EXPECT_EQ(renderer.textureCount(), textures - 1);
 }
 
+TEST_F(Drawing, ReadyingTheDriverComesToAnEndAndKeepsNoTexture) {
+    const int textures = renderer.textureCount();
+    int kinds = 1;
+    while (engine.camera.warmUp())
+        ASSERT_LT(++kinds, 100);
+    EXPECT_EQ(kinds, 4 * 6);
+    EXPECT_FALSE(engine.camera.warmUp());
+    EXPECT_EQ(renderer.textureCount(), textures);
+}
+
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {
     const Picture white = halves(255, 255);
     for (int i = 0; i < 17'000; ++i)

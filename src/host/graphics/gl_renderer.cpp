@@ -182,6 +182,37 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
     }
 }
 
+bool GlRenderer::prepareNextKind() {
+    // Each shader, blending either way and, with a picture, reading it with or without its mipmaps.
+    constexpr int kindsPerShader = 2 + 2 * 2;
+    constexpr int kinds = (maxMaskDepth + 1) * kindsPerShader;
+    if (preparedKinds == kinds)
+        return false;
+    const int maskCount = preparedKinds / kindsPerShader;
+    const int kind = preparedKinds % kindsPerShader;
+    ++preparedKinds;
+
+    const std::shared_ptr<Texture> picture = createTexture(Bitmap(4, 4), Filtering::mipmapped);
+    const std::shared_ptr<Texture> target = createTarget(1, 1);
+    const bool textured = kind >= 2;
+    DrawList list{.view = {0, 0, 1, 1}};
+    for (const Point& corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}})
+        list.vertices.push_back({.x = static_cast<float>(corner.x),
+                                 .y = static_cast<float>(corner.y),
+                                 .color = {255, 255, 255, 255},
+                                 .solid = textured ? 0.0F : 1.0F});
+    Confinement confinement{.maskCount = maskCount, .clip = list.view};
+    for (int i = 0; i < maskCount; ++i)
+        confinement.masks.at(i).texture = picture.get();
+    list.confinements.push_back(confinement);
+    list.batches.push_back({.texture = textured ? picture.get() : nullptr,
+                            .multiply = kind % 2 == 1,
+                            .texelsPerUnit = kind >= 4 ? 4.0F : 0.0F,
+                            .vertexCount = 4});
+    render(list, *target, Color::transparent());
+    return preparedKinds < kinds;
+}
+
 const GlProgram& GlRenderer::programFor(int maskCount, bool textured) const {
     return *programs[2 * maskCount + (textured ? 1 : 0)];
 }
