@@ -132,6 +132,38 @@ TEST_F(Drawing, APictureReadsItsMipmapsOnlyWhereItIsShrunk) {
     EXPECT_LT(spread(renderer.readPixels(*capture.texture), {4, 4, 20, 20}), 100);
 }
 
+TEST_F(Drawing, AHollowPictureLeavesOutItsClearMiddleAndLooksTheSame) {
+    // A band between 0.8 and 0.9 of the radius, drawn whole and with its middle left out, turned and shrunk a little.
+    Bitmap band(128, 128);
+    for (int y = 0; y < band.height; ++y)
+        for (int x = 0; x < band.width; ++x) {
+            const double distance = std::hypot(x + 0.5 - 64, y + 0.5 - 64) / 64;
+            std::fill_n(band.at(x, y), 4, distance > 0.8 && distance < 0.9 ? 255 : 0);
+        }
+    const Picture picture{renderer.createTexture(band, Filtering::mipmapped), {128, 128}};
+    std::array<Bitmap, 2> shown;
+    for (const double hollow : {0.0, 0.7}) {
+        stage.removeChildren();
+        engine.stage.freeRemoved();
+        auto& image = stage.add<Image>(picture);
+        image.moveTo({200, 200});
+        image.rotation = 20;
+        image.setScale(0.8);
+        image.hollow = hollow;
+        shown[hollow > 0] = screen();
+    }
+    int unlike = 0;
+    for (std::size_t i = 0; i < shown[0].pixels.size(); ++i)
+        unlike += std::abs(shown[0].pixels[i] - shown[1].pixels[i]) > 1;
+    EXPECT_EQ(unlike, 0);
+    EXPECT_THAT(pixel(shown[1], 200 + 44, 200), looksLike(255, 255, 255));
+
+    int quads = 0;
+    for (const Batch& batch : engine.draw().batches)
+        quads += batch.vertexCount / 4;
+    EXPECT_GT(quads, 8);
+}
+
 TEST_F(Drawing, AMaskCanBeMovedAndItsEdgeContinues) {
     auto& square = addSquare(stage, {100, 100}, red);
     square.setMask(halves(255, 128));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tombrelle {
@@ -101,9 +102,49 @@ Point Painter::snapped(Point point) const {
 }
 
 void Painter::picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color,
-                      BlendMode blend) {
-    if (picture)
-        rectangle(picture.texture.get(), picture.area, transform, partOf(place, picture.covered), color, blend);
+                      BlendMode blend, double hollow) {
+    if (!picture)
+        return;
+    if (hollow > 0 && picture.covered == Bounds{0, 0, 1, 1} && isFairlySharp(picture, transform, place)) {
+        ring(picture, transform, place, color, blend, hollow);
+        return;
+    }
+    rectangle(picture.texture.get(), picture.area, transform, partOf(place, picture.covered), color, blend);
+}
+
+// Shrunk far, a picture reads its smallest mipmaps, which spread its edge into the clear middle; and it is small then.
+bool Painter::isFairlySharp(const Picture& picture, const Transform& transform, const Bounds& place) const {
+    constexpr double mostTexelsPerPixel = 8;
+    const Point across =
+        transformed(transform, Point{place.xMax, place.yMin}) - transformed(transform, Point{place.xMin, place.yMin});
+    return picture.area.width() * picture.texture->width <= mostTexelsPerPixel * glm::length(across) * resolution;
+}
+
+// Quads between a polygon inside the clear middle and the picture's edge. Every eighth ray meets a corner, so that
+// the outer side of each quad runs along one edge.
+void Painter::ring(const Picture& picture, const Transform& transform, const Bounds& place, Color color,
+                   BlendMode blend, double hollow) {
+    constexpr int sides = 32;
+    const Point center = place.center();
+    const Point half{place.width() / 2, place.height() / 2};
+    const auto corner = [&](Point share) {
+        const Point local = center + share * half;
+        const Point texel{picture.area.xMin + (share.x + 1) / 2 * picture.area.width(),
+                          picture.area.yMin + (share.y + 1) / 2 * picture.area.height()};
+        return Corner{transformed(transform, local), texel, color};
+    };
+    std::array<Corner, sides> inner;
+    std::array<Corner, sides> outer;
+    for (int side = 0; side < sides; ++side) {
+        const double angle = 2 * std::numbers::pi * side / sides;
+        const Point ray{std::cos(angle), std::sin(angle)};
+        inner[side] = corner(ray * hollow);
+        outer[side] = corner(ray / std::max(std::abs(ray.x), std::abs(ray.y)));
+    }
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        quad(picture.texture.get(), {inner[side], inner[next], outer[next], outer[side]}, blend);
+    }
 }
 
 void Painter::rectangle(const Texture* texture, const Bounds& area, const Transform& transform, const Bounds& place,
