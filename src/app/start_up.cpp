@@ -22,11 +22,22 @@ void freeBannerRoomWhenAdsEnd(Modules& modules) {
     });
 }
 
+// One kind of drawing a frame, while the splash shows.
+void warmUpCamera(Scope& scope, Camera& camera) {
+    scope.after(1, [&scope, &camera] {
+        if (camera.warmUp())
+            warmUpCamera(scope, camera);
+    });
+}
+
 void startBehindSplash(Modules& modules) {
     modules.core.player.removeValue(keys::newBestScore);
     modules.services.startBehindSplash();
     modules.ladder.startCrossPromo = [&modules] { modules.services.startCrossPromotion(); };
     warmUpChooser(modules.scope, modules.presentation.toolkit, modules.core.characters);
+    // The share button's mask, which would otherwise be read in the frame that brings the menu back after a good run.
+    modules.scope.after(1, [&modules] { modules.presentation.toolkit.mask("mask-share.png"); });
+    warmUpCamera(modules.scope, modules.core.engine.camera);
 }
 
 void startAfterSplash(Modules& modules) {

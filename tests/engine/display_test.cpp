@@ -184,6 +184,54 @@ TEST_F(Display, AShapeOutOfSightIsDrawnWhileItsStrokeReachesIn) {
     EXPECT_TRUE(engine.draw().vertices.empty());
 }
 
+TEST_F(Display, AnOpaqueRectangleOverTheWholeScreenHidesWhatLiesBelow) {
+    struct Case {
+        const char* what;
+        Size size;
+        Point shift;
+        double rotation;
+        Color color;
+        BlendMode blend;
+        bool masked;
+        bool hides;
+    };
+    const Size beyond{900, 1200};
+    const Color dark = Color::grey(0.2);
+    for (const Case& c :
+         {Case{"centred", beyond, {}, 0, dark, BlendMode::normal, false, true},
+          Case{"shaken, still over every corner", beyond, {-100, 50}, 0, dark, BlendMode::normal, false, true},
+          Case{"exactly the screen", {640, 960}, {}, 0, dark, BlendMode::normal, false, true},
+          Case{"a pixel short", {640, 959}, {}, 0, dark, BlendMode::normal, false, false},
+          Case{"shaken too far", beyond, {-200, 0}, 0, dark, BlendMode::normal, false, false},
+          Case{"turned", beyond, {}, 30, dark, BlendMode::normal, false, false},
+          Case{"see-through", beyond, {}, 0, {0.2, 0.2, 0.2, 0.99}, BlendMode::normal, false, false},
+          Case{"multiplying", beyond, {}, 0, dark, BlendMode::multiply, false, false},
+          Case{"masked", beyond, {}, 0, dark, BlendMode::normal, true, false}}) {
+        engine.stage.removeChildren();
+        engine.stage.freeRemoved();
+        engine.stage.add<Circle>(30).moveTo(middle);
+        Group& layer = engine.stage.add<Group>();
+        if (c.masked)
+            layer.setMask(engine.pictures.load("graphics/masks/mask-share.png"));
+        auto& ground = layer.add<Rectangle>(c.size, c.color);
+        ground.moveTo(middle + c.shift);
+        ground.rotation = c.rotation;
+        ground.blendMode = c.blend;
+        engine.stage.add<Rectangle>(Size{50, 50}).moveTo(middle);
+
+        const DrawList& list = engine.draw();
+        EXPECT_EQ(list.ground.has_value(), c.hides) << c.what;
+        // What lay below is gone; what lies above stays.
+        int quads = 0;
+        for (const Batch& batch : list.batches)
+            quads += batch.vertexCount / 4;
+        if (c.hides)
+            EXPECT_EQ(quads, 1) << c.what;
+        else
+            EXPECT_GT(quads, 2) << c.what;
+    }
+}
+
 TEST(Outline, TrianglesCoverAConcaveShapeExactly) {
     std::vector<Point> slice{{0, 0}, polar(-90, 9), polar(-20, 9), polar(50, 9), polar(120, 9), polar(200, 9)};
     for (int direction = 0; direction < 2; ++direction) {

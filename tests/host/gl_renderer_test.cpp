@@ -1,6 +1,7 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/snapshot.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/text/text.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
@@ -76,6 +77,91 @@ TEST_F(Drawing, BlendModesCombineWithWhatLiesBelow) {
         addSquare(stage, {100, 100}, {1, 0.4, 0, alpha}).blendMode = mode;
         EXPECT_THAT(pixel(screen(), 100, 100), looksLike(expected[0], expected[1], expected[2]));
     }
+}
+
+TEST_F(Drawing, AGroundOverTheWholeScreenShowsOnlyWhatLiesAboveIt) {
+    addSquare(stage, {100, 100}, red);
+    addSquare(stage, {320, 480}, Color::grey(0.4)).setSize({700, 1000});
+    addSquare(stage, {300, 300}, blue);
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 100, 100), looksLike(102, 102, 102));
+    EXPECT_THAT(pixel(shown, 300, 300), looksLike(0, 0, 255));
+    EXPECT_THAT(pixel(shown, 639, 959), looksLike(102, 102, 102));
+
+    // Drawn over a picture that is there already, the ground still covers it.
+    const auto target = renderer.createTarget(640, 960);
+    renderer.render(DrawList{}, *target, red);
+    renderer.renderOver(engine.draw(), *target);
+    EXPECT_THAT(pixel(renderer.readPixels(*target), 10, 10), looksLike(102, 102, 102));
+}
+
+TEST_F(Drawing, APictureReadsItsMipmapsOnlyWhereItIsShrunk) {
+    // Black and white texels in turn: shrunk, they average to grey; at their own size or larger, they stay apart.
+    Bitmap checks(64, 64);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = 0; x < checks.width; ++x) {
+            std::fill_n(checks.at(x, y), 3, (x + y) % 2 == 0 ? 255 : 0);
+            checks.at(x, y)[3] = 255;
+        }
+    const Picture picture{renderer.createTexture(checks, Filtering::mipmapped), {64, 64}};
+    const auto spread = [](const Bitmap& shown, Bounds area) {
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = static_cast<int>(area.yMin); y < area.yMax; ++y)
+            for (int x = static_cast<int>(area.xMin); x < area.xMax; ++x) {
+                darkest = std::min<int>(darkest, shown.at(x, y)[0]);
+                lightest = std::max<int>(lightest, shown.at(x, y)[0]);
+            }
+        return lightest - darkest;
+    };
+
+    // Two and a half texels to a pixel puts the pixels off the texels' centres, where no mipmaps would show stripes.
+    constexpr double shrink = 0.4;
+    auto& natural = stage.add<Image>(picture);
+    natural.moveTo({100, 100});
+    auto& shrunk = stage.add<Image>(picture);
+    shrunk.moveTo({300, 100});
+    shrunk.setScale(shrink);
+    const Bitmap shown = screen();
+    EXPECT_GT(spread(shown, {80, 80, 120, 120}), 200);
+    EXPECT_LT(spread(shown, {294, 94, 306, 106}), 40);
+
+    // A capture less sharp than the screen shrinks even the picture of natural size.
+    const Picture capture = engine.camera.capture(natural, {68, 68, 132, 132}, shrink);
+    EXPECT_LT(spread(renderer.readPixels(*capture.texture), {4, 4, 20, 20}), 100);
+}
+
+TEST_F(Drawing, AHollowPictureLeavesOutItsClearMiddleAndLooksTheSame) {
+    // A band between 0.8 and 0.9 of the radius, drawn whole and with its middle left out, turned and shrunk a little.
+    Bitmap band(128, 128);
+    for (int y = 0; y < band.height; ++y)
+        for (int x = 0; x < band.width; ++x) {
+            const double distance = std::hypot(x + 0.5 - 64, y + 0.5 - 64) / 64;
+            std::fill_n(band.at(x, y), 4, distance > 0.8 && distance < 0.9 ? 255 : 0);
+        }
+    const Picture picture{renderer.createTexture(band, Filtering::mipmapped), {128, 128}};
+    std::array<Bitmap, 2> shown;
+    for (const double hollow : {0.0, 0.7}) {
+        stage.removeChildren();
+        engine.stage.freeRemoved();
+        auto& image = stage.add<Image>(picture);
+        image.moveTo({200, 200});
+        image.rotation = 20;
+        image.setScale(0.8);
+        image.hollow = hollow;
+        shown[hollow > 0] = screen();
+    }
+    int unlike = 0;
+    for (std::size_t i = 0; i < shown[0].pixels.size(); ++i)
+        unlike += std::abs(shown[0].pixels[i] - shown[1].pixels[i]) > 1;
+    EXPECT_EQ(unlike, 0);
+    EXPECT_THAT(pixel(shown[1], 200 + 44, 200), looksLike(255, 255, 255));
+
+    int quads = 0;
+    for (const Batch& batch : engine.draw().batches)
+        quads += batch.vertexCount / 4;
+    EXPECT_GT(quads, 8);
 }
 
 TEST_F(Drawing, AMaskCanBeMovedAndItsEdgeContinues) {
@@ -218,6 +304,16 @@ TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
     const int textures = renderer.textureCount();
     capture = {};
     EXPECT_EQ(renderer.textureCount(), textures - 1);
+}
+
+TEST_F(Drawing, ReadyingTheDriverComesToAnEndAndKeepsNoTexture) {
+    const int textures = renderer.textureCount();
+    int kinds = 1;
+    while (engine.camera.warmUp())
+        ASSERT_LT(++kinds, 100);
+    EXPECT_EQ(kinds, 4 * 6);
+    EXPECT_FALSE(engine.camera.warmUp());
+    EXPECT_EQ(renderer.textureCount(), textures);
 }
 
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {

@@ -1,6 +1,7 @@
 #include "bake/bitmap.hpp"
 #include "bake/files.hpp"
 #include "core/definitions/powerup_id.hpp"
+#include "core/properties/ring_marks.hpp"
 #include "support/folders.hpp"
 
 #include <fmt/format.h>
@@ -147,6 +148,21 @@ TEST(BakedPictures, AStretchedBarIsSolidJustBeyondItsEndsInEveryVariant) {
         const PixelBox box = variant.pixels({frame["x"], frame["y"], frame["width"], frame["height"]});
         for (const int x : {box.x - 2, box.x + box.width + 1})
             EXPECT_EQ(sheet.alpha(x, box.y + box.height - 1), 255) << variant.suffix;
+    }
+}
+
+TEST(BakedPictures, TheGlowRingIsClearWhereItsDrawingLeavesOutTheMiddle) {
+    // Room for the spread of the mipmaps that the drawing allows, at the smallest variant.
+    constexpr double margin = 0.05;
+    for (const PictureVariant& variant : pictureVariants) {
+        const DecodedPicture glow(variant.file(resourceFolder() / "graphics/ring.png"));
+        const double radius = glow.width / 2.0;
+        int covered = 0;
+        for (int y = 0; y < glow.height; ++y)
+            for (int x = 0; x < glow.width; ++x)
+                if (std::hypot(x + 0.5 - radius, y + 0.5 - radius) < (properties::glowRingHollow + margin) * radius)
+                    covered += glow.alpha(x, y) > 0;
+        EXPECT_EQ(covered, 0) << variant.suffix;
     }
 }
 

@@ -45,6 +45,7 @@ TEST_F(Screenshots, TheHeldCaptureReplacesThePreviousFileOnce) {
     wait(100);
     capturer.immediateScreenshot();
     capturer.saveFile();
+    EXPECT_EQ(capturer.getCurrentFilename(), "screenshot500.jpg");
     EXPECT_THAT(files(), ElementsAre("screenshot500.jpg"));
     EXPECT_EQ(readBitmap(capturer.currentFile()).value_or(Bitmap()).width, 64);
 }

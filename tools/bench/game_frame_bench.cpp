@@ -32,7 +32,7 @@ void gameFrameRendered(benchmark::State& state, bool inRun) {
     FrameMeter allThreads(CLOCK_PROCESS_CPUTIME_ID);
     for ([[maybe_unused]] const auto iteration : state) {
         if (inRun && !bot.isInRun())
-            bot.startRun(); // a new run after each fall, out of the measure
+            startRunFromMenu(game, bot); // a new run after each fall, out of the measure
         meter.measure([&] { allThreads.measure(frame); });
     }
     meter.report(state);

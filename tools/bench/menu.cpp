@@ -23,7 +23,7 @@ std::unique_ptr<Playtest> openMenu(PlaytestOptions options) {
     return game;
 }
 
-void playRun(Playtest& game, Bot& bot, int score) {
+void startRunFromMenu(Playtest& game, Bot& bot) {
     const bool isAtMenu = game.waitUntil([&] {
         if (game.dialog())
             game.answer(1);
@@ -36,6 +36,10 @@ void playRun(Playtest& game, Bot& bot, int score) {
     if (!isAtMenu)
         throw std::runtime_error("the menu does not come back");
     bot.startRun();
+}
+
+void playRun(Playtest& game, Bot& bot, int score) {
+    startRunFromMenu(game, bot);
     bot.playToScore(score);
     if (bot.isInRun())
         bot.miss();

@@ -7,6 +7,9 @@ inline constexpr int currencyEveryXRings = 3;
 inline constexpr int currencyOnRing = 1;
 
 inline constexpr double glowRingFadeOutTime = 250;
+// The glow's picture is clear out to 0.78 of its radius. Drawing leaves out a little less, since its mipmaps spread
+// the band inwards.
+inline constexpr double glowRingHollow = 0.72;
 inline constexpr double timeToJumpFromBeingRemovedRing = 450;
 
 inline constexpr int dottedRingElementsAmount = 100;

@@ -10,7 +10,7 @@ void Image::setPicture(Picture picture) {
 }
 
 void Image::paint(Painter& painter, const Transform& transform, double opacity) const {
-    painter.picture(shown, transform, Sprite::localBounds(), tint(opacity), blendMode);
+    painter.picture(shown, transform, Sprite::localBounds(), tint(opacity), blendMode, hollow);
 }
 
 } // namespace tombrelle

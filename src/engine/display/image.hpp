@@ -16,6 +16,9 @@ public:
     void setPicture(Picture picture);
     void setSize(Size newSize) { size = newSize; }
 
+    // How far out from its middle, as a share of half its size, the picture is clear. Drawing leaves that part out.
+    double hollow = 0;
+
 protected:
     void paint(Painter& painter, const Transform& transform, double opacity) const override;
 

@@ -4,6 +4,7 @@
 #include "engine/color.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <filesystem>
 
@@ -23,6 +24,10 @@ public:
     // The object alone, on transparent ground. The area is in the coordinates of its parent, which it need not have.
     Picture capture(const DisplayObject& object, const Bounds& area) { return capture(object, area, screenResolution); }
     Picture capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit);
+
+    // Readies the graphics driver for taking pictures, a little at each call, so that the first picture of a run does
+    // not stall its frame. Answers whether there is more to do.
+    bool warmUp() { return renderer.prepareNextKind(); }
 
     // The picture over the background colour, `pixelsPerUnit` to each unit of its size, brought back from the card.
     Bitmap develop(const Picture& picture, Color background, double pixelsPerUnit);

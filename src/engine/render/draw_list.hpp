@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tombrelle {
@@ -38,6 +39,9 @@ struct Confinement {
 struct Batch {
     const Texture* texture = nullptr; // none when every vertex is solid
     bool multiply = false;            // blends (DST_COLOR, ONE_MINUS_SRC_ALPHA) instead of (ONE, ONE_MINUS_SRC_ALPHA)
+    // The most texels of its picture that one of its quads lays across a unit of the view. Where a pixel covers more
+    // than one texel, the picture is shrunk and needs its mipmaps; elsewhere they are wasted work.
+    float texelsPerUnit = 0;
     int confinement = 0;
     int firstVertex = 0;
     int vertexCount = 0;
@@ -46,6 +50,9 @@ struct Batch {
 // Its textures are borrowed, so render it before the game steps again.
 struct DrawList {
     Bounds view;
+    // Premultiplied. An opaque plain rectangle that covers the whole view is kept here, and whatever it hides is not
+    // drawn at all: filling the view with one colour costs the graphics card next to nothing.
+    std::optional<std::array<std::uint8_t, 4>> ground;
     std::vector<Vertex> vertices; // in fours: corners 0, 1, 2 and 0, 2, 3 make a quad's triangles
     std::vector<Batch> batches;
     std::vector<Confinement> confinements;

@@ -1,8 +1,11 @@
 #include "engine/render/painter.hpp"
 
 #include "engine/failure.hpp"
+#include "engine/render/renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tombrelle {
@@ -29,6 +32,51 @@ Vertex vertex(Point position, Point texel, PackedColor color, const Texture* tex
             texture ? 0.0F : 1.0F};
 }
 
+// The most texels that a triangle of a quad lays across a unit: the largest singular value of its mapping from the
+// view to the texture. Zero for a triangle without area, such as the half of a quad with a corner given twice.
+double texelsPerUnit(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const double x1 = b.x - a.x;
+    const double y1 = b.y - a.y;
+    const double x2 = c.x - a.x;
+    const double y2 = c.y - a.y;
+    const double area = x1 * y2 - x2 * y1;
+    if (std::abs(area) < 1e-9)
+        return 0;
+    const double u1 = (b.u - a.u) * texture.width;
+    const double v1 = (b.v - a.v) * texture.height;
+    const double u2 = (c.u - a.u) * texture.width;
+    const double v2 = (c.v - a.v) * texture.height;
+    const double uAlongX = (u1 * y2 - u2 * y1) / area;
+    const double uAlongY = (u2 * x1 - u1 * x2) / area;
+    const double vAlongX = (v1 * y2 - v2 * y1) / area;
+    const double vAlongY = (v2 * x1 - v1 * x2) / area;
+    const double squares = uAlongX * uAlongX + uAlongY * uAlongY + vAlongX * vAlongX + vAlongY * vAlongY;
+    const double determinant = uAlongX * vAlongY - uAlongY * vAlongX;
+    return std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2);
+}
+
+// Whether the convex quad holds every corner of the bounds. Its corners may run either way round.
+bool covers(const std::array<Vertex, 4>& quad, const Bounds& bounds) {
+    double turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& from = quad[i];
+        const Vertex& to = quad[(i + 1) % 4];
+        turn += from.x * to.y - to.x * from.y;
+    }
+    const double way = turn > 0 ? 1 : -1;
+    const auto inside = [&](double x, double y) {
+        for (int i = 0; i < 4; ++i) {
+            const Vertex& from = quad[i];
+            const Vertex& to = quad[(i + 1) % 4];
+            if (way * ((to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x)) < 0)
+                return false;
+        }
+        return true;
+    };
+    return turn != 0 && inside(bounds.xMin, bounds.yMin) && inside(bounds.xMax, bounds.yMin) &&
+           inside(bounds.xMax, bounds.yMax) && inside(bounds.xMin, bounds.yMax);
+}
+
 // The part of `whole` that `shares` marks, from 0 to 1 each way.
 Bounds partOf(const Bounds& whole, const Bounds& shares) {
     const double width = whole.xMax - whole.xMin;
@@ -41,6 +89,7 @@ Bounds partOf(const Bounds& whole, const Bounds& shares) {
 
 Painter::Painter(DrawList& list, Bounds view, double pixelsPerUnit) : list(list), resolution(pixelsPerUnit) {
     list.view = view;
+    list.ground.reset();
     list.vertices.clear();
     list.batches.clear();
     list.confinements.assign(1, {.clip = view});
@@ -53,9 +102,49 @@ Point Painter::snapped(Point point) const {
 }
 
 void Painter::picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color,
-                      BlendMode blend) {
-    if (picture)
-        rectangle(picture.texture.get(), picture.area, transform, partOf(place, picture.covered), color, blend);
+                      BlendMode blend, double hollow) {
+    if (!picture)
+        return;
+    if (hollow > 0 && picture.covered == Bounds{0, 0, 1, 1} && isFairlySharp(picture, transform, place)) {
+        ring(picture, transform, place, color, blend, hollow);
+        return;
+    }
+    rectangle(picture.texture.get(), picture.area, transform, partOf(place, picture.covered), color, blend);
+}
+
+// Shrunk far, a picture reads its smallest mipmaps, which spread its edge into the clear middle; and it is small then.
+bool Painter::isFairlySharp(const Picture& picture, const Transform& transform, const Bounds& place) const {
+    constexpr double mostTexelsPerPixel = 8;
+    const Point across =
+        transformed(transform, Point{place.xMax, place.yMin}) - transformed(transform, Point{place.xMin, place.yMin});
+    return picture.area.width() * picture.texture->width <= mostTexelsPerPixel * glm::length(across) * resolution;
+}
+
+// Quads between a polygon inside the clear middle and the picture's edge. Every eighth ray meets a corner, so that
+// the outer side of each quad runs along one edge.
+void Painter::ring(const Picture& picture, const Transform& transform, const Bounds& place, Color color,
+                   BlendMode blend, double hollow) {
+    constexpr int sides = 32;
+    const Point center = place.center();
+    const Point half{place.width() / 2, place.height() / 2};
+    const auto corner = [&](Point share) {
+        const Point local = center + share * half;
+        const Point texel{picture.area.xMin + (share.x + 1) / 2 * picture.area.width(),
+                          picture.area.yMin + (share.y + 1) / 2 * picture.area.height()};
+        return Corner{transformed(transform, local), texel, color};
+    };
+    std::array<Corner, sides> inner;
+    std::array<Corner, sides> outer;
+    for (int side = 0; side < sides; ++side) {
+        const double angle = 2 * std::numbers::pi * side / sides;
+        const Point ray{std::cos(angle), std::sin(angle)};
+        inner[side] = corner(ray * hollow);
+        outer[side] = corner(ray / std::max(std::abs(ray.x), std::abs(ray.y)));
+    }
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        quad(picture.texture.get(), {inner[side], inner[next], outer[next], outer[side]}, blend);
+    }
 }
 
 void Painter::rectangle(const Texture* texture, const Bounds& area, const Transform& transform, const Bounds& place,
@@ -88,19 +177,42 @@ void Painter::quad(const Texture* texture, const std::array<Corner, 4>& corners,
 }
 
 void Painter::append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners) {
+    if (!texture && blend == BlendMode::normal && hidesTheView(corners)) {
+        list.vertices.clear();
+        list.batches.clear();
+        list.ground = corners[0].color;
+        return;
+    }
+
     const bool multiply = blend == BlendMode::multiply;
     const auto joins = [&](const Batch& batch) {
         return (!texture || !batch.texture || batch.texture == texture) && batch.multiply == multiply &&
                batch.confinement == confinement;
     };
     if (list.batches.empty() || !joins(list.batches.back()))
-        list.batches.push_back({texture, multiply, confinement, static_cast<int>(list.vertices.size())});
+        list.batches.push_back({.texture = texture,
+                                .multiply = multiply,
+                                .confinement = confinement,
+                                .firstVertex = static_cast<int>(list.vertices.size())});
 
     Batch& batch = list.batches.back();
-    if (texture)
+    if (texture) {
         batch.texture = texture;
+        batch.texelsPerUnit = static_cast<float>(std::max(
+            {static_cast<double>(batch.texelsPerUnit), texelsPerUnit(*texture, corners[0], corners[1], corners[2]),
+             texelsPerUnit(*texture, corners[0], corners[2], corners[3])}));
+    }
     batch.vertexCount += 4;
     list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+}
+
+bool Painter::hidesTheView(const std::array<Vertex, 4>& corners) const {
+    const Confinement& limits = list.confinements[confinement];
+    const auto isOpaqueAndEven = [&](const Vertex& corner) {
+        return corner.color[3] == 255 && corner.color == corners[0].color;
+    };
+    return limits.maskCount == 0 && limits.clip.intersected(list.view) == list.view &&
+           std::ranges::all_of(corners, isOpaqueAndEven) && covers(corners, list.view);
 }
 
 int Painter::pushMask(const Picture& mask, const Transform& maskToContent) {

@@ -1,4 +1,4 @@
-// Fills a draw list, skipping what lies out of sight and starting a new batch only when it must.
+// Fills a draw list, skipping what lies out of sight or is hidden, and starting a new batch only when it must.
 #pragma once
 
 #include "engine/color.hpp"
@@ -26,8 +26,10 @@ public:
     // The nearest corner of a pixel.
     Point snapped(Point point) const;
 
-    // Stretches a picture over a rectangle of the transform's coordinates.
-    void picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color, BlendMode blend);
+    // Stretches a picture over a rectangle of the transform's coordinates. A picture whose middle is clear, out to
+    // `hollow` times half its size, can leave that part out, which saves the graphics card its pixels.
+    void picture(const Picture& picture, const Transform& transform, const Bounds& place, Color color, BlendMode blend,
+                 double hollow = 0);
 
     // The same with an area of a texture, or with plain colour when there is no texture.
     void rectangle(const Texture* texture, const Bounds& area, const Transform& transform, const Bounds& place,
@@ -42,7 +44,11 @@ public:
     void restore(int previous) { confinement = previous; }
 
 private:
+    bool isFairlySharp(const Picture& picture, const Transform& transform, const Bounds& place) const;
+    void ring(const Picture& picture, const Transform& transform, const Bounds& place, Color color, BlendMode blend,
+              double hollow);
     int push(const Confinement& next);
+    bool hidesTheView(const std::array<Vertex, 4>& corners) const;
     void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
 
     DrawList& list;

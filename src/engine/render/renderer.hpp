@@ -40,6 +40,10 @@ public:
     virtual Bitmap readPixels(const Texture& target) = 0;
 
     virtual int textureCount() const = 0;
+
+    // Has the driver prepare one more kind of drawing onto a texture, which it would otherwise do in the middle of the
+    // first frame that draws such a picture. Answers whether any kind is left.
+    virtual bool prepareNextKind() { return false; }
 };
 
 } // namespace tombrelle

@@ -50,6 +50,7 @@ void Ring::placeGlowRing() {
     glowRing.remove();
     glowRing = insert(context.toolkit.img("ring.png", {}));
     glowRing->setFillColor(Color::grey(0.314));
+    glowRing->hollow = glowRingHollow;
     glowRing->alpha = 0.4;
     glowRing->toBack();
     if (dottedRing)

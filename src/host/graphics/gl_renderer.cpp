@@ -15,6 +15,10 @@ namespace {
 // As many as 16-bit indices reach.
 constexpr int maxVerticesPerCall = 65536;
 
+// With the shader's lean of half a level towards the larger mipmap, a picture counts as magnified, and its mipmaps go
+// unread, up to the square root of two texels per pixel. This leaves room for a driver's rougher estimate.
+constexpr double mostTexelsPerPixelWithoutMipmaps = 1.2;
+
 bool hasExtension(std::string_view name) {
     const auto* const all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return all && std::string_view(all).find(name) != std::string_view::npos;
@@ -35,6 +39,15 @@ std::vector<GLushort> quadIndices() {
 void clear(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.red * color.alpha, color.green * color.alpha, color.blue * color.alpha, color.alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The same within a viewport, with a colour that is premultiplied already.
+void fill(const Viewport& viewport, const std::array<std::uint8_t, 4>& color) {
+    constexpr float full = 255;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(color[0] / full, color[1] / full, color[2] / full, color[3] / full);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -112,7 +125,8 @@ std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
 
 void GlRenderer::render(const DrawList& list, Texture& target, Color background) {
     GlTexture::of(target).bindAsTarget();
-    clear(background);
+    if (!list.ground)
+        clear(background);
     renderOver(list, target);
 }
 
@@ -139,9 +153,12 @@ void GlRenderer::renderToWindow(const DrawList& list, const Viewport& viewport) 
 }
 
 void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow firstRow) {
+    if (list.ground)
+        fill(viewport, *list.ground);
     if (list.batches.empty())
         return;
     const Transform projection = projectionOf(list.view, firstRow == FirstRow::bottom);
+    const double unitsPerPixel = std::max(list.view.width() / viewport.width, list.view.height() / viewport.height);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
@@ -149,14 +166,51 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
     for (const Batch& batch : list.batches) {
         const Confinement& confinement = list.confinements[batch.confinement];
         programFor(confinement.maskCount, batch.texture != nullptr).use(projection, confinement);
-        if (batch.texture)
-            GlTexture::of(*batch.texture).bindToUnit(0);
-        for (int i = 0; i < confinement.maskCount; ++i)
-            GlTexture::of(*confinement.masks[i].texture).bindToUnit(GlProgram::firstMaskUnit + i);
+        if (batch.texture) {
+            const GlTexture& texture = GlTexture::of(*batch.texture);
+            texture.bindToUnit(0);
+            texture.readMipmaps(batch.texelsPerUnit * unitsPerPixel > mostTexelsPerPixelWithoutMipmaps);
+        }
+        for (int i = 0; i < confinement.maskCount; ++i) {
+            const GlTexture& mask = GlTexture::of(*confinement.masks[i].texture);
+            mask.bindToUnit(GlProgram::firstMaskUnit + i);
+            mask.readMipmaps(true); // a mask's scale is not measured
+        }
         scissorTo(confinement.clip.intersected(list.view), projection, viewport);
         glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawQuads(batch);
     }
+}
+
+bool GlRenderer::prepareNextKind() {
+    // Each shader, blending either way and, with a picture, reading it with or without its mipmaps.
+    constexpr int kindsPerShader = 2 + 2 * 2;
+    constexpr int kinds = (maxMaskDepth + 1) * kindsPerShader;
+    if (preparedKinds == kinds)
+        return false;
+    const int maskCount = preparedKinds / kindsPerShader;
+    const int kind = preparedKinds % kindsPerShader;
+    ++preparedKinds;
+
+    const std::shared_ptr<Texture> picture = createTexture(Bitmap(4, 4), Filtering::mipmapped);
+    const std::shared_ptr<Texture> target = createTarget(1, 1);
+    const bool textured = kind >= 2;
+    DrawList list{.view = {0, 0, 1, 1}};
+    for (const Point& corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}})
+        list.vertices.push_back({.x = static_cast<float>(corner.x),
+                                 .y = static_cast<float>(corner.y),
+                                 .color = {255, 255, 255, 255},
+                                 .solid = textured ? 0.0F : 1.0F});
+    Confinement confinement{.maskCount = maskCount, .clip = list.view};
+    for (int i = 0; i < maskCount; ++i)
+        confinement.masks.at(i).texture = picture.get();
+    list.confinements.push_back(confinement);
+    list.batches.push_back({.texture = textured ? picture.get() : nullptr,
+                            .multiply = kind % 2 == 1,
+                            .texelsPerUnit = kind >= 4 ? 4.0F : 0.0F,
+                            .vertexCount = 4});
+    render(list, *target, Color::transparent());
+    return preparedKinds < kinds;
 }
 
 const GlProgram& GlRenderer::programFor(int maskCount, bool textured) const {

@@ -22,6 +22,7 @@ public:
     void render(const DrawList& list, Texture& target, Color background) override;
     Bitmap readPixels(const Texture& target) override;
     int textureCount() const override { return liveTextures; }
+    bool prepareNextKind() override;
 
     // Draws on top of what the target already shows.
     void renderOver(const DrawList& list, Texture& target);
@@ -41,6 +42,7 @@ private:
     unsigned indexBuffer = 0;
     bool canMipmapAnySize;
     int liveTextures = 0;
+    int preparedKinds = 0;
 };
 
 } // namespace tombrelle

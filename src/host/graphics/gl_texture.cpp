@@ -5,8 +5,8 @@
 namespace tombrelle {
 
 GlTexture::GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census)
-    : Texture(width, height), census(census) {
-    const bool mipmapped = filtering == Filtering::mipmapped;
+    : Texture(width, height), census(census), hasMipmaps(filtering == Filtering::mipmapped), readsMipmaps(hasMipmaps) {
+    const bool mipmapped = hasMipmaps;
     glGenTextures(1, &texture);
     bindToUnit(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -46,6 +46,13 @@ void GlTexture::update(int x, int y, const Bitmap& bitmap) {
 void GlTexture::bindToUnit(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlTexture::readMipmaps(bool read) const {
+    if (!hasMipmaps || read == readsMipmaps)
+        return;
+    readsMipmaps = read;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, read ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void GlTexture::bindAsTarget() const {

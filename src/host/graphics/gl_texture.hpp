@@ -23,11 +23,17 @@ public:
     void bindToUnit(int unit) const;
     void bindAsTarget() const;
 
+    // Whether the bound texture, if it has mipmaps, reads them where it is shrunk. Reading them costs a software
+    // rasteriser dearly even where nothing is shrunk, so a batch that shrinks nothing turns them off.
+    void readMipmaps(bool read) const;
+
 private:
     void uploadSmallerLevels(const std::uint8_t* pixels) const;
 
     int& census;
     GLuint texture = 0;
+    bool hasMipmaps;
+    mutable bool readsMipmaps;
     mutable GLuint framebuffer = 0; // made on first use, since few textures are ever drawn onto
 };
 
