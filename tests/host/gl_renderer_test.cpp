@@ -220,6 +220,36 @@ TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
     EXPECT_EQ(renderer.textureCount(), textures - 1);
 }
 
+// Glyph pages keep two channels of the four: a white shape has to come out of one exactly as out of a full texture,
+// tinted, turned, scaled and blended over something, and placed at an odd column with an odd width.
+TEST_F(Drawing, ACoverageTextureDrawsWhiteShapesAsAFullOneDoes) {
+    Bitmap shape(37, 21);
+    Bitmap page(64, 64);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) {
+            std::fill_n(shape.at(x, y), 4, (x * 37 + y * 91) % 256);
+            std::copy_n(shape.at(x, y), 4, page.at(x + 13, y + 21));
+        }
+    const std::shared_ptr<Texture> coverage = renderer.createCoverageTexture(page.width, page.height);
+    coverage->update(13, 21, shape);
+
+    const auto shown = [&](std::shared_ptr<Texture> texture) {
+        stage.removeChildren();
+        addSquare(stage, {300, 300}, Color::grey(0.3));
+        auto& image = stage.add<Image>(Picture{.texture = std::move(texture), .size = {64, 64}});
+        image.moveTo({300, 300});
+        image.rotation = 30;
+        image.setScale(3.3);
+        image.alpha = 0.8;
+        image.setFillColor({1, 0.5, 0.2});
+        return screen();
+    };
+    const Bitmap fromCoverage = shown(coverage);
+    const Bitmap fromFull = shown(renderer.createTexture(page, Filtering::linear));
+    EXPECT_EQ(fromCoverage.pixels, fromFull.pixels);
+    EXPECT_THAT(pixel(fromCoverage, 300, 300), testing::Not(looksLike(77, 77, 77)));
+}
+
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {
     const Picture white = halves(255, 255);
     for (int i = 0; i < 17'000; ++i)

@@ -110,6 +110,12 @@ std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
     return std::make_shared<GlTexture>(width, height, nullptr, Filtering::linear, liveTextures);
 }
 
+std::shared_ptr<Texture> GlRenderer::createCoverageTexture(int width, int height) {
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 2);
+    return std::make_shared<GlTexture>(width, height, clear.data(), Filtering::linear, liveTextures,
+                                       GL_LUMINANCE_ALPHA);
+}
+
 void GlRenderer::render(const DrawList& list, Texture& target, Color background) {
     GlTexture::of(target).bindAsTarget();
     clear(background);

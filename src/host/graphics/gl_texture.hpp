@@ -9,8 +9,10 @@ namespace tombrelle {
 
 class GlTexture : public Texture {
 public:
-    // Without pixels its content is undefined until it is drawn onto. It is counted in `census` while it lives.
-    GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census);
+    // Without pixels its content is undefined until it is drawn onto. It is counted in `census` while it lives. The
+    // pixels are in its format: RGBA, or for white shapes the shade and the coverage (GL_LUMINANCE_ALPHA).
+    GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census,
+              GLenum format = GL_RGBA);
     ~GlTexture() override;
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -27,6 +29,8 @@ private:
     void uploadSmallerLevels(const std::uint8_t* pixels) const;
 
     int& census;
+    const GLenum format;
+    std::vector<std::uint8_t> pairs; // an update's pixels, shade and coverage, for a texture kept in that format
     GLuint texture = 0;
     mutable GLuint framebuffer = 0; // made on first use, since few textures are ever drawn onto
 };
