@@ -4,6 +4,7 @@
 #include "engine/text/text.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
+#include "host/graphics/gl_texture.hpp"
 #include "support/folders.hpp"
 #include "support/test_engine.hpp"
 
@@ -220,34 +221,49 @@ TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
     EXPECT_EQ(renderer.textureCount(), textures - 1);
 }
 
-// Glyph pages keep two channels of the four: a white shape has to come out of one exactly as out of a full texture,
-// tinted, turned, scaled and blended over something, and placed at an odd column with an odd width.
-TEST_F(Drawing, ACoverageTextureDrawsWhiteShapesAsAFullOneDoes) {
+// Glyph pages and grey pictures keep two channels of the four. They have to draw exactly as a full texture of the same
+// pixels: tinted, turned, scaled up and down, and blended over something, with an odd width and at an odd column.
+TEST_F(Drawing, GreyTexturesDrawAsFullOnesDo) {
     Bitmap shape(37, 21);
     Bitmap page(64, 64);
     for (int y = 0; y < shape.height; ++y)
         for (int x = 0; x < shape.width; ++x) {
-            std::fill_n(shape.at(x, y), 4, (x * 37 + y * 91) % 256);
+            const int shade = (x * 37 + y * 91) % 256;
+            std::fill_n(shape.at(x, y), 3, shade);
+            shape.at(x, y)[3] = 128 + shade / 2;
             std::copy_n(shape.at(x, y), 4, page.at(x + 13, y + 21));
         }
-    const std::shared_ptr<Texture> coverage = renderer.createCoverageTexture(page.width, page.height);
-    coverage->update(13, 21, shape);
+    const std::shared_ptr<Texture> glyphs = renderer.createCoverageTexture(page.width, page.height);
+    glyphs->update(13, 21, shape);
+    int census = 0;
+    const auto full = [&](Filtering filtering) {
+        return std::make_shared<GlTexture>(page.width, page.height, page.pixels.data(), filtering, census);
+    };
 
-    const auto shown = [&](std::shared_ptr<Texture> texture) {
+    const auto shown = [&](std::shared_ptr<Texture> texture, double scale) {
         stage.removeChildren();
         addSquare(stage, {300, 300}, Color::grey(0.3));
         auto& image = stage.add<Image>(Picture{.texture = std::move(texture), .size = {64, 64}});
         image.moveTo({300, 300});
         image.rotation = 30;
-        image.setScale(3.3);
+        image.setScale(scale);
         image.alpha = 0.8;
         image.setFillColor({1, 0.5, 0.2});
         return screen();
     };
-    const Bitmap fromCoverage = shown(coverage);
-    const Bitmap fromFull = shown(renderer.createTexture(page, Filtering::linear));
-    EXPECT_EQ(fromCoverage.pixels, fromFull.pixels);
-    EXPECT_THAT(pixel(fromCoverage, 300, 300), testing::Not(looksLike(77, 77, 77)));
+    struct Case {
+        std::shared_ptr<Texture> grey;
+        std::shared_ptr<Texture> full;
+        double scale;
+    };
+    for (const auto& [grey, twin, scale] :
+         {Case{glyphs, full(Filtering::linear), 3.3}, Case{glyphs, full(Filtering::linear), 0.7},
+          Case{renderer.createTexture(page, Filtering::mipmapped), full(Filtering::mipmapped), 0.3},
+          Case{renderer.createTexture(page, Filtering::mipmapped), full(Filtering::mipmapped), 2.1}}) {
+        const Bitmap fromGrey = shown(grey, scale);
+        EXPECT_EQ(fromGrey.pixels, shown(twin, scale).pixels) << "at a scale of " << scale;
+        EXPECT_THAT(pixel(fromGrey, 300, 300), testing::Not(looksLike(77, 77, 77))) << "at a scale of " << scale;
+    }
 }
 
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {

@@ -16,7 +16,7 @@ public:
     Texture(int width, int height) : width(width), height(height) {}
     virtual ~Texture() = default;
 
-    // Replaces a rectangle of a texture without mipmaps.
+    // Replaces a rectangle of a texture without mipmaps. One made from grey pixels may hold nothing but grey.
     virtual void update(int x, int y, const Bitmap& bitmap) = 0;
 
     const int width;

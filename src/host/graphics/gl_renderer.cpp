@@ -103,7 +103,8 @@ GlRenderer::~GlRenderer() {
 std::shared_ptr<Texture> GlRenderer::createTexture(const Bitmap& bitmap, Filtering filtering) {
     if (!canMipmapAnySize && !hasPowerOfTwoSides(bitmap))
         filtering = Filtering::linear;
-    return std::make_shared<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data(), filtering, liveTextures);
+    return std::make_shared<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data(), filtering, liveTextures,
+                                       GlTexture::isGrey(bitmap) ? GL_LUMINANCE_ALPHA : GL_RGBA);
 }
 
 std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
@@ -111,9 +112,14 @@ std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
 }
 
 std::shared_ptr<Texture> GlRenderer::createCoverageTexture(int width, int height) {
-    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * 2);
-    return std::make_shared<GlTexture>(width, height, clear.data(), Filtering::linear, liveTextures,
-                                       GL_LUMINANCE_ALPHA);
+    auto texture =
+        std::make_shared<GlTexture>(width, height, nullptr, Filtering::linear, liveTextures, GL_LUMINANCE_ALPHA);
+    // A band at a time, since a whole clear page would take as much room again while it is handed over.
+    constexpr int band = 32;
+    const Bitmap clear(width, std::min(band, height));
+    for (int y = 0; y < height; y += band)
+        texture->update(0, y, y + band <= height ? clear : Bitmap(width, height - y));
+    return texture;
 }
 
 void GlRenderer::render(const DrawList& list, Texture& target, Color background) {
