@@ -5,6 +5,7 @@
 #include "engine/text/text.hpp"
 #include "host/graphics/gl_renderer.hpp"
 #include "host/graphics/gl_surface.hpp"
+#include "host/graphics/gl_texture.hpp"
 #include "support/folders.hpp"
 #include "support/test_engine.hpp"
 
@@ -314,6 +315,51 @@ TEST_F(Drawing, ReadyingTheDriverComesToAnEndAndKeepsNoTexture) {
     EXPECT_EQ(kinds, 4 * 6);
     EXPECT_FALSE(engine.camera.warmUp());
     EXPECT_EQ(renderer.textureCount(), textures);
+}
+
+// Glyph pages and grey pictures keep two channels of the four. They have to draw exactly as a full texture of the same
+// pixels: tinted, turned, scaled up and down, and blended over something, with an odd width and at an odd column.
+TEST_F(Drawing, GreyTexturesDrawAsFullOnesDo) {
+    Bitmap shape(37, 21);
+    Bitmap page(64, 64);
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x) {
+            const int shade = (x * 37 + y * 91) % 256;
+            std::fill_n(shape.at(x, y), 3, shade);
+            shape.at(x, y)[3] = 128 + shade / 2;
+            std::copy_n(shape.at(x, y), 4, page.at(x + 13, y + 21));
+        }
+    const std::shared_ptr<Texture> glyphs = renderer.createCoverageTexture(page.width, page.height);
+    glyphs->update(13, 21, shape);
+    int census = 0;
+    const auto full = [&](Filtering filtering) {
+        return std::make_shared<GlTexture>(page.width, page.height, page.pixels.data(), filtering, census);
+    };
+
+    const auto shown = [&](std::shared_ptr<Texture> texture, double scale) {
+        stage.removeChildren();
+        addSquare(stage, {300, 300}, Color::grey(0.3));
+        auto& image = stage.add<Image>(Picture{.texture = std::move(texture), .size = {64, 64}});
+        image.moveTo({300, 300});
+        image.rotation = 30;
+        image.setScale(scale);
+        image.alpha = 0.8;
+        image.setFillColor({1, 0.5, 0.2});
+        return screen();
+    };
+    struct Case {
+        std::shared_ptr<Texture> grey;
+        std::shared_ptr<Texture> full;
+        double scale;
+    };
+    for (const auto& [grey, twin, scale] :
+         {Case{glyphs, full(Filtering::linear), 3.3}, Case{glyphs, full(Filtering::linear), 0.7},
+          Case{renderer.createTexture(page, Filtering::mipmapped), full(Filtering::mipmapped), 0.3},
+          Case{renderer.createTexture(page, Filtering::mipmapped), full(Filtering::mipmapped), 2.1}}) {
+        const Bitmap fromGrey = shown(grey, scale);
+        EXPECT_EQ(fromGrey.pixels, shown(twin, scale).pixels) << "at a scale of " << scale;
+        EXPECT_THAT(pixel(fromGrey, 300, 300), testing::Not(looksLike(77, 77, 77))) << "at a scale of " << scale;
+    }
 }
 
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {

@@ -38,7 +38,9 @@ void emptyWindow() {
 }
 
 // The menu, the collection's screens and a dozen runs, enough for memory to settle, with the real mixer, and drawn as
-// a window draws them: onto one screen, every few frames to save time, and flushed every frame.
+// a window draws them: onto one screen, every few frames to save time. A window's swap hands the picture on only once
+// it is finished, so no frame waits behind another; a bare flush would let the software rasteriser queue frame after
+// frame, each holding its binned triangles, which no window ever does.
 void playedGame() {
     const std::filesystem::path mix = std::filesystem::temp_directory_path() / fmt::format("mix-{}.wav", getpid());
     {
@@ -48,9 +50,10 @@ void playedGame() {
         const auto screen = renderer.createTarget(game.engine().screen.pixelWidth, game.engine().screen.pixelHeight);
         int frames = 0;
         const auto draw = [&] {
-            if (++frames % 10 == 0)
+            if (++frames % 10 == 0) {
                 renderer.render(game.engine().draw(), *screen, Color::black());
-            glFlush(); // as the window's swap does
+                glFinish(); // as the window's swap does
+            }
         };
         const auto wait = [&](double time) {
             for (int frame = 0; frame < static_cast<int>(time / frameTime); ++frame) {

@@ -9,6 +9,9 @@ class NullRenderer : public Renderer {
 public:
     bool needsPixels() const override { return false; }
     std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) override;
+    std::shared_ptr<Texture> createCoverageTexture(int width, int height) override {
+        return createTarget(width, height);
+    }
     std::shared_ptr<Texture> createTarget(int width, int height) override;
     void render(const DrawList&, Texture&, Color) override {}
     Bitmap readPixels(const Texture& target) override;

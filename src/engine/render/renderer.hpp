@@ -16,7 +16,7 @@ public:
     Texture(int width, int height) : width(width), height(height) {}
     virtual ~Texture() = default;
 
-    // Replaces a rectangle of a texture without mipmaps.
+    // Replaces a rectangle of a texture without mipmaps. One made from grey pixels may hold nothing but grey.
     virtual void update(int x, int y, const Bitmap& bitmap) = 0;
 
     const int width;
@@ -34,6 +34,9 @@ public:
 
     virtual std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) = 0;
     virtual std::shared_ptr<Texture> createTarget(int width, int height) = 0;
+    // A clear texture for white shapes such as glyphs, whose four channels are alike. The card keeps only the shade
+    // and the coverage, in half the room; updates still bring all four channels.
+    virtual std::shared_ptr<Texture> createCoverageTexture(int width, int height) = 0;
 
     // Clears the target and draws the list onto it, the list's view filling it.
     virtual void render(const DrawList& list, Texture& target, Color background) = 0;

@@ -15,7 +15,7 @@ GlyphAtlas::Place GlyphAtlas::add(const Bitmap& bitmap) {
 }
 
 void GlyphAtlas::startPage() {
-    pages.push_back(renderer.createTexture(Bitmap(pageSize, pageSize), Filtering::linear));
+    pages.push_back(renderer.createCoverageTexture(pageSize, pageSize));
     stbrp_init_target(&packer, pageSize, pageSize, skyline.data(), pageSize);
 }
 

@@ -116,11 +116,23 @@ GlRenderer::~GlRenderer() {
 std::shared_ptr<Texture> GlRenderer::createTexture(const Bitmap& bitmap, Filtering filtering) {
     if (!canMipmapAnySize && !hasPowerOfTwoSides(bitmap))
         filtering = Filtering::linear;
-    return std::make_shared<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data(), filtering, liveTextures);
+    return std::make_shared<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data(), filtering, liveTextures,
+                                       GlTexture::isGrey(bitmap) ? GL_LUMINANCE_ALPHA : GL_RGBA);
 }
 
 std::shared_ptr<Texture> GlRenderer::createTarget(int width, int height) {
     return std::make_shared<GlTexture>(width, height, nullptr, Filtering::linear, liveTextures);
+}
+
+std::shared_ptr<Texture> GlRenderer::createCoverageTexture(int width, int height) {
+    auto texture =
+        std::make_shared<GlTexture>(width, height, nullptr, Filtering::linear, liveTextures, GL_LUMINANCE_ALPHA);
+    // A band at a time, since a whole clear page would take as much room again while it is handed over.
+    constexpr int band = 32;
+    const Bitmap clear(width, std::min(band, height));
+    for (int y = 0; y < height; y += band)
+        texture->update(0, y, y + band <= height ? clear : Bitmap(width, height - y));
+    return texture;
 }
 
 void GlRenderer::render(const DrawList& list, Texture& target, Color background) {

@@ -19,6 +19,7 @@ public:
 
     std::shared_ptr<Texture> createTexture(const Bitmap& bitmap, Filtering filtering) override;
     std::shared_ptr<Texture> createTarget(int width, int height) override;
+    std::shared_ptr<Texture> createCoverageTexture(int width, int height) override;
     void render(const DrawList& list, Texture& target, Color background) override;
     Bitmap readPixels(const Texture& target) override;
     int textureCount() const override { return liveTextures; }

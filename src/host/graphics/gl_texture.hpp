@@ -9,8 +9,15 @@ namespace tombrelle {
 
 class GlTexture : public Texture {
 public:
-    // Without pixels its content is undefined until it is drawn onto. It is counted in `census` while it lives.
-    GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census);
+    // Without pixels its content is undefined until it is drawn onto. It is counted in `census` while it lives. The
+    // pixels come as RGBA; a grey texture can keep only their shade and coverage (GL_LUMINANCE_ALPHA), in half the
+    // room, and draw the same.
+    GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census,
+              GLenum format = GL_RGBA);
+
+    // Whether every pixel has the same red, green and blue.
+    static bool isGrey(const Bitmap& bitmap);
+
     ~GlTexture() override;
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -28,9 +35,13 @@ public:
     void readMipmaps(bool read) const;
 
 private:
-    void uploadSmallerLevels(const std::uint8_t* pixels) const;
+    void uploadSmallerLevels(const std::uint8_t* pixels);
+    // Answers the RGBA pixels in the texture's format, converted in `pairs` if need be.
+    const std::uint8_t* inFormat(const std::uint8_t* rgba, int pixelCount);
 
     int& census;
+    const GLenum format;
+    std::vector<std::uint8_t> pairs; // pixels on their way to a texture of shade and coverage
     GLuint texture = 0;
     bool hasMipmaps;
     mutable bool readsMipmaps;

@@ -16,6 +16,9 @@ namespace {
 // How long a frame waits for a sound that is still being decoded. After that the sound starts a frame later.
 constexpr std::chrono::milliseconds decodingPatience{2};
 
+// The mixer sets aside a few hundred voices when it starts, each with room for sends to effects. We use no effect.
+constexpr ALCint noEffectSends = 0;
+
 void closeContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -48,14 +51,15 @@ struct OpenAlDevice::Output {
 };
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::openSoundCard() {
-    constexpr std::array format{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr std::array format{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, noEffectSends, 0};
     auto output = Output::open(alcOpenDevice(nullptr), format.data(), false);
     return output ? std::make_unique<OpenAlDevice>(std::move(output)) : nullptr;
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback() {
-    constexpr std::array format{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    constexpr std::array format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                ALC_SHORT_SOFT,           ALC_FREQUENCY,   sampleRate,
+                                ALC_MAX_AUXILIARY_SENDS,  noEffectSends,   0};
     auto output = Output::open(alcLoopbackOpenDeviceSOFT(nullptr), format.data(), true);
     if (!output)
         throw std::runtime_error("OpenAL cannot mix into memory");
