@@ -24,17 +24,16 @@ bool GlTexture::isGrey(const Bitmap& bitmap) {
 GlTexture::GlTexture(int width, int height, const std::uint8_t* pixels, Filtering filtering, int& census, GLenum format)
     : Texture(width, height), census(census), format(format), hasMipmaps(filtering == Filtering::mipmapped),
       readsMipmaps(hasMipmaps) {
-    const bool mipmapped = hasMipmaps;
     glGenTextures(1, &texture);
     bindToUnit(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, rowAlignment);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
                  inFormat(pixels, width * height));
-    if (mipmapped && pixels && (width > 1 || height > 1))
+    if (hasMipmaps && pixels && (width > 1 || height > 1))
         uploadSmallerLevels(pixels);
     // A picture's worth, which would outweigh what the format saves.
     pairs.clear();
