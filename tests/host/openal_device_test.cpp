@@ -2,6 +2,7 @@
 #include "host/sound/silent_audio_device.hpp"
 #include "support/folders.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -80,12 +81,18 @@ TEST_F(Mixing, SoundsAndStreamsHeedOffsetPitchGainLoopingAndPauses) {
     }
 }
 
-TEST_F(Mixing, MonoIsAsLoudAsStereo) {
+TEST_F(Mixing, MonoIsAsLoudAsStereoAtAnyGain) {
     for (const int channels : {1, 2}) {
-        left.clear();
-        device->start(1, device->loadSound(ramp("level", 200, 10000, 10000, channels)), {});
-        run(300);
-        EXPECT_NEAR(levelAt(100), 10000, 30) << channels;
+        const std::filesystem::path file = ramp(fmt::format("level{}", channels), 200, 10000, 10000, channels);
+        for (const auto& sound : {device->loadSound(file), device->loadStream(file)}) {
+            for (const double gain : {1.0, 0.5}) {
+                left.clear();
+                device->setGain(1, gain);
+                device->start(1, sound, {});
+                run(300);
+                EXPECT_NEAR(levelAt(100), 10000 * gain, 5) << channels << " channels at " << gain;
+            }
+        }
     }
 }
 

@@ -22,7 +22,7 @@ using Loops = std::map<int, std::vector<std::string>>;
 std::vector<double> leftChannelOf(const std::filesystem::path& file) {
     const Samples samples = SoundFile::open(file).value().readAll();
     std::vector<double> left;
-    for (std::size_t index = 0; index < samples.values.size(); index += 2)
+    for (std::size_t index = 0; index < samples.values.size(); index += samples.channels)
         left.push_back(samples.values[index]);
     return left;
 }

@@ -3,12 +3,12 @@
 namespace tombrelle {
 
 void OpenAlBuffer::fill(const Samples& samples) {
-    alBufferData(id, AL_FORMAT_STEREO16, samples.values.data(),
+    alBufferData(id, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
                  static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)), samples.rate);
 }
 
 BufferedSound::BufferedSound(std::string name, SoundFile file)
-    : Sound(std::move(name), file.duration()),
+    : Sound(std::move(name), file.duration()), channels(file.channelCount()),
       decoding(std::async(
           std::launch::async, [](SoundFile owned) { return owned.readAll(); }, std::move(file))) {}
 

@@ -28,11 +28,13 @@ public:
     BufferedSound(std::string name, SoundFile file);
 
     bool isDecodedBy(std::chrono::steady_clock::time_point deadline) const;
+    int channelCount() const { return channels; }
 
     // Waits for the decoding to end.
     ALuint buffer();
 
 private:
+    int channels;
     std::future<Samples> decoding;
     OpenAlBuffer decoded;
 };

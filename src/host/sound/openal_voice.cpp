@@ -6,6 +6,9 @@ namespace tombrelle {
 
 namespace {
 
+// OpenAL pans a mono source to the middle of a stereo mix at this level; stereo plays at full level.
+constexpr double centredMonoLevel = 0.595656;
+
 ALint ask(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
@@ -40,10 +43,12 @@ ALuint OpenAlVoice::arm() {
     cued = false;
     alSourcef(id, AL_PITCH, static_cast<float>(playback.pitch));
     if (auto* const buffered = dynamic_cast<BufferedSound*>(sound.get())) {
+        matchLevelOf(buffered->channelCount());
         alSourcei(id, AL_LOOPING, playback.looping);
         alSourcei(id, AL_BUFFER, static_cast<ALint>(buffered->buffer()));
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(playback.startAt / 1000));
     } else if ((stream = SoundFile::open(static_cast<const StreamedSound&>(*sound).file))) {
+        matchLevelOf(stream->channelCount());
         alSourcei(id, AL_LOOPING, AL_FALSE);
         stream->seek(playback.startAt);
         queueNextPiece(*stream);
@@ -61,7 +66,15 @@ void OpenAlVoice::stop() {
 }
 
 void OpenAlVoice::setGain(double gain) {
-    alSourcef(id, AL_GAIN, static_cast<float>(gain));
+    this->gain = gain;
+    alSourcef(id, AL_GAIN, static_cast<float>(gain * levelScale));
+}
+
+// Mono is kept as it is, in half the memory of stereo, and raised to the level it would have as stereo.
+void OpenAlVoice::matchLevelOf(int channels) {
+    levelScale = channels == 1 ? 1 / centredMonoLevel : 1;
+    alSourcef(id, AL_MAX_GAIN, static_cast<float>(levelScale));
+    setGain(gain);
 }
 
 void OpenAlVoice::feed() {

@@ -36,11 +36,14 @@ private:
     static constexpr int streamBufferFrames = 4096;
 
     void queueNextPiece(SoundFile& file);
+    void matchLevelOf(int channels);
 
     ALuint id = 0;
     std::shared_ptr<Sound> sound;
     AudioDevice::Playback playback;
     bool cued = false;
+    double gain = 1;
+    double levelScale = 1;
 
     std::optional<SoundFile> stream;
     std::array<OpenAlBuffer, streamBufferCount> streamBuffers;

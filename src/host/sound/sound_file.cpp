@@ -3,7 +3,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <span>
 
 namespace tombrelle {
 
@@ -25,14 +27,20 @@ void SoundFile::seek(double time) {
 }
 
 Samples SoundFile::read(std::int64_t frameCount) {
-    // A lossy codec may overshoot full scale, which the library's own conversion would wrap around into a click.
-    std::vector<float> exact(frameCount * channels);
-    exact.resize(sf_readf_float(handle.get(), exact.data(), frameCount) * channels);
-
-    Samples samples{std::vector<std::int16_t>(exact.size() * 2 / channels), rate};
-    for (std::size_t i = 0; i < samples.values.size(); ++i) {
-        const float value = std::clamp(exact[channels == 1 ? i / 2 : i], -1.0F, 1.0F);
-        samples.values[i] = static_cast<std::int16_t>(value * std::numeric_limits<std::int16_t>::max());
+    // Decoded a little at a time, so that a long sound needs no second copy of itself in floating point.
+    constexpr std::int64_t pieceFrames = 4096;
+    std::array<float, 2 * pieceFrames> piece{};
+    Samples samples{.channels = channels, .rate = rate};
+    samples.values.reserve(frameCount * channels);
+    for (std::int64_t left = frameCount; left > 0;) {
+        const sf_count_t read = sf_readf_float(handle.get(), piece.data(), std::min(left, pieceFrames));
+        if (read <= 0)
+            break;
+        left -= read;
+        // A lossy codec may overshoot full scale, which the library's own conversion would wrap around into a click.
+        for (const float value : std::span(piece).first(read * channels))
+            samples.values.push_back(
+                static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max()));
     }
     return samples;
 }

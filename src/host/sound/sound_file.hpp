@@ -11,9 +11,10 @@ struct sf_private_tag;
 
 namespace tombrelle {
 
-// 16-bit stereo, left and right in turn. Mono is doubled, since OpenAL would pan it and so play it more softly.
+// 16-bit, one channel or two (left and right in turn).
 struct Samples {
     std::vector<std::int16_t> values;
+    int channels = 1;
     int rate = 0;
 };
 
@@ -23,6 +24,7 @@ public:
     static std::optional<SoundFile> open(const std::filesystem::path& file);
 
     double duration() const { return 1000.0 * static_cast<double>(frames) / rate; }
+    int channelCount() const { return channels; }
 
     // Goes to that many milliseconds from the start.
     void seek(double time);
