@@ -96,6 +96,17 @@ TEST_F(Mixing, MonoIsAsLoudAsStereoAtAnyGain) {
     }
 }
 
+TEST_F(Mixing, ALongSoundGoesOnFromItsFileWhereItsBufferEndsAndThenFallsSilent) {
+    for (const int channels : {1, 2}) {
+        left.clear();
+        device->start(2, device->loadSound(ramp(fmt::format("long{}", channels), 3000, 0, 30000, channels)), {});
+        run(3500);
+        for (const int time : {100, 371, 372, 1000, 2900})
+            EXPECT_NEAR(levelAt(time), 10 * time, 30) << channels << " channels at " << time << " ms";
+        EXPECT_NEAR(levelAt(3200), 0, 4) << channels;
+    }
+}
+
 TEST_F(Mixing, AStreamThatRanDryGoesOnWhereItWas) {
     device->start(1, device->loadStream(ramp("long", 3000, 0, 30000)), {});
     run(500);

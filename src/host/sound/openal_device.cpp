@@ -2,6 +2,7 @@
 #include "host/sound/openal_device.hpp"
 
 #include "host/sound/openal_voice.hpp"
+#include "host/sound/stream_decoder.hpp"
 
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -15,6 +16,10 @@ namespace {
 
 // How long a frame waits for a sound that is still being decoded. After that the sound starts a frame later.
 constexpr std::chrono::milliseconds decodingPatience{2};
+
+// A sound longer than this keeps only its first frames in memory, and the rest is read from its file while it plays.
+constexpr double longSound = 2000;
+constexpr std::int64_t framesKeptOfALongSound = 16384;
 
 // The mixer sets aside a few hundred voices when it starts, each with room for sends to effects. We use no effect.
 constexpr ALCint noEffectSends = 0;
@@ -40,14 +45,22 @@ struct OpenAlDevice::Output {
     using Context = std::unique_ptr<ALCcontext, void (*)(ALCcontext*)>;
 
     Output(Device device, Context context, bool isLoopback)
-        : device(std::move(device)), context(std::move(context)), isLoopback(isLoopback) {}
+        : device(std::move(device)), context(std::move(context)), isLoopback(isLoopback), decoder(feedsOf(voices)) {}
 
     OpenAlVoice& voice(int number) { return voices.at(number - 1); }
+
+    static std::vector<StreamFeed*> feedsOf(std::array<OpenAlVoice, audioChannelCount>& voices) {
+        std::vector<StreamFeed*> feeds;
+        for (OpenAlVoice& voice : voices)
+            feeds.push_back(&voice.stream());
+        return feeds;
+    }
 
     Device device;
     Context context;
     bool isLoopback;
     std::array<OpenAlVoice, audioChannelCount> voices;
+    StreamDecoder decoder; // made after the voices, whose streams it decodes, and gone before them
 };
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::openSoundCard() {
@@ -72,12 +85,16 @@ OpenAlDevice::~OpenAlDevice() = default;
 
 std::shared_ptr<Sound> OpenAlDevice::loadSound(const std::filesystem::path& file) {
     std::optional<SoundFile> opened = SoundFile::open(file);
-    return opened ? std::make_shared<BufferedSound>(file.stem(), std::move(*opened)) : nullptr;
+    if (!opened)
+        return nullptr;
+    const std::int64_t kept = opened->duration() > longSound ? framesKeptOfALongSound : opened->frameCount();
+    return std::make_shared<OpenAlSound>(file.stem(), std::move(*opened), file, kept);
 }
 
 std::shared_ptr<Sound> OpenAlDevice::loadStream(const std::filesystem::path& file) {
-    const std::optional<SoundFile> opened = SoundFile::open(file);
-    return opened ? std::make_shared<StreamedSound>(file, opened->duration()) : nullptr;
+    std::optional<SoundFile> opened = SoundFile::open(file);
+    return opened ? std::make_shared<OpenAlSound>(file.stem(), std::move(*opened), file, framesKeptOfALongSound)
+                  : nullptr;
 }
 
 void OpenAlDevice::start(int voice, const std::shared_ptr<Sound>& sound, const Playback& playback) {
@@ -108,9 +125,15 @@ void OpenAlDevice::commit() {
     for (OpenAlVoice& voice : output->voices)
         voice.feed();
     startCuedVoices();
+    output->decoder.wake();
 }
 
 void OpenAlDevice::mix(std::span<std::int16_t> samples) {
+    // Into memory, the streams are always ahead, so that a mix comes out the same every time.
+    output->decoder.waitUntilAhead();
+    if (!isPaused)
+        for (OpenAlVoice& voice : output->voices)
+            voice.feed();
     alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / channelCount));
 }
 

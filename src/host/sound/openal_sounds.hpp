@@ -1,4 +1,5 @@
-// The two kinds of sound that the OpenAL device hands out: one held in memory, and one read while it plays.
+// A sound as the OpenAL device keeps it: its beginning decoded into a buffer, which for most sounds is the whole of
+// it, and for a long one only enough to play while the rest is read from its file.
 #pragma once
 
 #include "engine/audio/audio_device.hpp"
@@ -7,6 +8,7 @@
 #include <AL/al.h>
 
 #include <future>
+#include <span>
 
 namespace tombrelle {
 
@@ -17,33 +19,35 @@ public:
     OpenAlBuffer(const OpenAlBuffer&) = delete;
     OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
 
-    void fill(const Samples& samples);
+    void fill(std::span<const std::int16_t> values, int channels, int rate);
 
     ALuint id = 0;
 };
 
-// Decoded on a thread of its own, so that loading it holds up no frame.
-class BufferedSound : public Sound {
+class OpenAlSound : public Sound {
 public:
-    BufferedSound(std::string name, SoundFile file);
+    // The beginning is decoded on a thread of its own, so that loading it holds up no frame.
+    OpenAlSound(std::string name, SoundFile file, std::filesystem::path path, std::int64_t bufferedFrames);
 
     bool isDecodedBy(std::chrono::steady_clock::time_point deadline) const;
-    int channelCount() const { return channels; }
 
     // Waits for the decoding to end.
     ALuint buffer();
 
-private:
-    int channels;
-    std::future<Samples> decoding;
-    OpenAlBuffer decoded;
-};
-
-class StreamedSound : public Sound {
-public:
-    StreamedSound(const std::filesystem::path& file, double duration) : Sound(file.stem(), duration), file(file) {}
+    int channelCount() const { return channels; }
+    int sampleRate() const { return rate; }
+    std::int64_t bufferedFrameCount() const { return bufferedFrames; }
+    bool goesOnFromFile() const { return bufferedFrames < frames; }
 
     const std::filesystem::path file;
+
+private:
+    int channels;
+    int rate;
+    std::int64_t frames;
+    std::int64_t bufferedFrames;
+    std::future<Samples> decoding;
+    OpenAlBuffer decoded;
 };
 
 } // namespace tombrelle

@@ -27,41 +27,48 @@ OpenAlVoice::~OpenAlVoice() {
     alDeleteSources(1, &id);
 }
 
+// Only sounds of this device come here.
 void OpenAlVoice::cue(std::shared_ptr<Sound> next, const AudioDevice::Playback& how) {
     stop();
-    sound = std::move(next);
+    sound = std::static_pointer_cast<OpenAlSound>(std::move(next));
     playback = how;
     cued = true;
 }
 
 bool OpenAlVoice::isReadyBy(std::chrono::steady_clock::time_point deadline) const {
-    const auto* const buffered = dynamic_cast<const BufferedSound*>(sound.get());
-    return !cued || !buffered || buffered->isDecodedBy(deadline);
+    return !cued || sound->isDecodedBy(deadline);
 }
 
 ALuint OpenAlVoice::arm() {
     cued = false;
+    matchLevelOf(sound->channelCount());
     alSourcef(id, AL_PITCH, static_cast<float>(playback.pitch));
-    if (auto* const buffered = dynamic_cast<BufferedSound*>(sound.get())) {
-        matchLevelOf(buffered->channelCount());
-        alSourcei(id, AL_LOOPING, playback.looping);
-        alSourcei(id, AL_BUFFER, static_cast<ALint>(buffered->buffer()));
+    const auto startFrame = static_cast<std::int64_t>(playback.startAt * sound->sampleRate() / 1000);
+    isStreaming = sound->goesOnFromFile();
+    alSourcei(id, AL_LOOPING, playback.looping && !isStreaming);
+    if (!isStreaming || startFrame < sound->bufferedFrameCount()) {
+        const ALuint beginning = sound->buffer();
+        if (isStreaming) {
+            alSourceQueueBuffers(id, 1, &beginning);
+            decoded.start(sound->file, sound->bufferedFrameCount(), StreamFeed::Reach::exactly, playback.looping);
+        } else {
+            alSourcei(id, AL_BUFFER, static_cast<ALint>(beginning));
+        }
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(playback.startAt / 1000));
-    } else if ((stream = SoundFile::open(static_cast<const StreamedSound&>(*sound).file))) {
-        matchLevelOf(stream->channelCount());
-        alSourcei(id, AL_LOOPING, AL_FALSE);
-        stream->seek(playback.startAt);
-        queueNextPiece(*stream);
-        queueNextPiece(*stream);
+    } else {
+        // Past what is kept in memory, it starts as soon as the decoder has read its first piece.
+        decoded.start(sound->file, startFrame, StreamFeed::Reach::roughly, playback.looping);
     }
+    queueStreamedPieces();
     return id;
 }
 
 void OpenAlVoice::stop() {
     alSourceRewind(id);
     alSourcei(id, AL_BUFFER, AL_NONE);
+    decoded.stop();
     cued = false;
-    stream.reset();
+    isStreaming = false;
     sound.reset();
 }
 
@@ -78,17 +85,14 @@ void OpenAlVoice::matchLevelOf(int channels) {
 }
 
 void OpenAlVoice::feed() {
-    if (!stream)
+    if (!isStreaming)
         return;
     // Asked first: a source that stops later on still holds played pieces, and must not be restarted on them.
     const bool ranDry = state() == AL_STOPPED;
-    std::array<ALuint, streamBufferCount> played{};
+    std::array<ALuint, streamBufferCount + 1> played{};
     if (const ALint count = ask(id, AL_BUFFERS_PROCESSED); count > 0)
         alSourceUnqueueBuffers(id, count, played.data());
-
-    // A piece lasts several frames, so one at a time catches up and spreads the work.
-    if (ask(id, AL_BUFFERS_QUEUED) < streamBufferCount)
-        queueNextPiece(*stream);
+    queueStreamedPieces();
     if (ranDry && ask(id, AL_BUFFERS_QUEUED) > 0)
         alSourcePlay(id);
 }
@@ -97,18 +101,15 @@ ALint OpenAlVoice::state() const {
     return ask(id, AL_SOURCE_STATE);
 }
 
-void OpenAlVoice::queueNextPiece(SoundFile& file) {
-    Samples piece = file.read(streamBufferFrames);
-    if (piece.values.empty() && playback.looping) {
-        file.seek(0);
-        piece = file.read(streamBufferFrames);
+void OpenAlVoice::queueStreamedPieces() {
+    const auto queue = [this](std::span<const std::int16_t> piece) {
+        OpenAlBuffer& buffer = streamBuffers[nextStreamBuffer];
+        nextStreamBuffer = (nextStreamBuffer + 1) % streamBufferCount;
+        buffer.fill(piece, sound->channelCount(), sound->sampleRate());
+        alSourceQueueBuffers(id, 1, &buffer.id);
+    };
+    while (isStreaming && ask(id, AL_BUFFERS_QUEUED) < streamBufferCount && decoded.take(queue)) {
     }
-    if (piece.values.empty())
-        return;
-    OpenAlBuffer& buffer = streamBuffers[nextStreamBuffer];
-    nextStreamBuffer = (nextStreamBuffer + 1) % streamBufferCount;
-    buffer.fill(piece);
-    alSourceQueueBuffers(id, 1, &buffer.id);
 }
 
 } // namespace tombrelle

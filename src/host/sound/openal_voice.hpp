@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/sound/openal_sounds.hpp"
+#include "host/sound/stream_feed.hpp"
 
 #include <array>
 
@@ -24,28 +25,29 @@ public:
     void stop();
     void setGain(double gain);
 
-    // Tops up a stream.
+    // Queues what the stream decoder has ready of a long sound.
     void feed();
 
     ALuint source() const { return id; }
     ALint state() const;
+    StreamFeed& stream() { return decoded; }
 
 private:
-    // Together about three quarters of a second, which outlasts any ordinary stall.
+    // About three quarters of a second of stereo, which outlasts any ordinary stall of the game.
     static constexpr int streamBufferCount = 8;
-    static constexpr int streamBufferFrames = 4096;
 
-    void queueNextPiece(SoundFile& file);
+    void queueStreamedPieces();
     void matchLevelOf(int channels);
 
     ALuint id = 0;
-    std::shared_ptr<Sound> sound;
+    std::shared_ptr<OpenAlSound> sound;
     AudioDevice::Playback playback;
     bool cued = false;
+    bool isStreaming = false;
     double gain = 1;
     double levelScale = 1;
 
-    std::optional<SoundFile> stream;
+    StreamFeed decoded;
     std::array<OpenAlBuffer, streamBufferCount> streamBuffers;
     int nextStreamBuffer = 0;
 };

@@ -22,26 +22,34 @@ std::optional<SoundFile> SoundFile::open(const std::filesystem::path& file) {
     return opened;
 }
 
-void SoundFile::seek(double time) {
-    sf_seek(handle.get(), std::clamp<sf_count_t>(static_cast<sf_count_t>(time * rate / 1000), 0, frames), SEEK_SET);
+void SoundFile::seekFrame(std::int64_t frame) {
+    sf_seek(handle.get(), std::clamp<sf_count_t>(frame, 0, frames), SEEK_SET);
+}
+
+// Decoded a little at a time, so that a long sound needs no second copy of itself in floating point.
+std::int64_t SoundFile::read(std::span<std::int16_t> values) {
+    constexpr std::int64_t pieceFrames = 4096;
+    std::array<float, 2 * pieceFrames> piece{};
+    const auto wanted = static_cast<std::int64_t>(values.size()) / channels;
+    std::int64_t done = 0;
+    while (done < wanted) {
+        const sf_count_t read = sf_readf_float(handle.get(), piece.data(), std::min(wanted - done, pieceFrames));
+        if (read <= 0)
+            break;
+        // A lossy codec may overshoot full scale, which the library's own conversion would wrap around into a click.
+        std::ranges::transform(std::span(piece).first(read * channels), values.begin() + done * channels,
+                               [](float value) {
+                                   return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) *
+                                                                    std::numeric_limits<std::int16_t>::max());
+                               });
+        done += read;
+    }
+    return done;
 }
 
 Samples SoundFile::read(std::int64_t frameCount) {
-    // Decoded a little at a time, so that a long sound needs no second copy of itself in floating point.
-    constexpr std::int64_t pieceFrames = 4096;
-    std::array<float, 2 * pieceFrames> piece{};
-    Samples samples{.channels = channels, .rate = rate};
-    samples.values.reserve(frameCount * channels);
-    for (std::int64_t left = frameCount; left > 0;) {
-        const sf_count_t read = sf_readf_float(handle.get(), piece.data(), std::min(left, pieceFrames));
-        if (read <= 0)
-            break;
-        left -= read;
-        // A lossy codec may overshoot full scale, which the library's own conversion would wrap around into a click.
-        for (const float value : std::span(piece).first(read * channels))
-            samples.values.push_back(
-                static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max()));
-    }
+    Samples samples{std::vector<std::int16_t>(frameCount * channels), channels, rate};
+    samples.values.resize(read(std::span(samples.values)) * channels);
     return samples;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct sf_private_tag;
@@ -24,12 +25,18 @@ public:
     static std::optional<SoundFile> open(const std::filesystem::path& file);
 
     double duration() const { return 1000.0 * static_cast<double>(frames) / rate; }
+    std::int64_t frameCount() const { return frames; }
     int channelCount() const { return channels; }
+    int sampleRate() const { return rate; }
 
-    // Goes to that many milliseconds from the start.
-    void seek(double time);
+    // Goes to that frame, or to that many milliseconds from the start.
+    void seekFrame(std::int64_t frame);
+    void seek(double time) { seekFrame(static_cast<std::int64_t>(time * rate / 1000)); }
 
-    // Decodes the next frames: fewer at the end of the file, and none after it.
+    // Decodes the next frames into the values, as many as fit: fewer at the end of the file, and none after it.
+    // Answers how many frames it decoded.
+    std::int64_t read(std::span<std::int16_t> values);
+
     Samples read(std::int64_t frameCount);
     Samples readAll() { return read(frames); }
 
