@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tombrelle {
 
@@ -103,6 +104,7 @@ void OpenAlDevice::start(int voice, const std::shared_ptr<Sound>& sound, const P
 
 void OpenAlDevice::stop(int voice) {
     output->voice(voice).stop();
+    streamsChanged = true;
 }
 
 void OpenAlDevice::setGain(int voice, double gain) {
@@ -122,19 +124,31 @@ void OpenAlDevice::setPaused(bool paused) {
 void OpenAlDevice::commit() {
     if (isPaused)
         return;
-    for (OpenAlVoice& voice : output->voices)
-        voice.feed();
+    streamsChanged = feedVoices() || streamsChanged;
     startCuedVoices();
-    output->decoder.wake();
+    if (std::exchange(streamsChanged, false)) {
+        output->decoder.wake();
+        mixWaits = true;
+    }
 }
 
 void OpenAlDevice::mix(std::span<std::int16_t> samples) {
     // Into memory, the streams are always ahead, so that a mix comes out the same every time.
-    output->decoder.waitUntilAhead();
-    if (!isPaused)
-        for (OpenAlVoice& voice : output->voices)
-            voice.feed();
+    if (std::exchange(mixWaits, false))
+        output->decoder.waitUntilAhead();
+    if (!isPaused && feedVoices()) {
+        output->decoder.wake();
+        mixWaits = true;
+    }
     alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / channelCount));
+}
+
+// Answers whether a stream took a piece, which its decoder then replaces.
+bool OpenAlDevice::feedVoices() {
+    bool tookPieces = false;
+    for (OpenAlVoice& voice : output->voices)
+        tookPieces = voice.feed() || tookPieces;
+    return tookPieces;
 }
 
 void OpenAlDevice::startCuedVoices() {
@@ -151,6 +165,7 @@ void OpenAlDevice::startCuedVoices() {
             sources[count++] = voice.arm();
     if (count > 0)
         alSourcePlayv(count, sources.data());
+    streamsChanged = streamsChanged || count > 0;
 }
 
 } // namespace tombrelle

@@ -35,10 +35,13 @@ public:
     void mix(std::span<std::int16_t> samples);
 
 private:
+    bool feedVoices();
     void startCuedVoices();
 
     std::unique_ptr<Output> output;
     bool isPaused = false;
+    bool streamsChanged = false; // streams started, stopped or took pieces since the decoder was last woken
+    bool mixWaits = false;       // for the decoder to catch up, before a mix into memory
 };
 
 } // namespace tombrelle

@@ -84,32 +84,35 @@ void OpenAlVoice::matchLevelOf(int channels) {
     setGain(gain);
 }
 
-void OpenAlVoice::feed() {
+bool OpenAlVoice::feed() {
     if (!isStreaming)
-        return;
+        return false;
     // Asked first: a source that stops later on still holds played pieces, and must not be restarted on them.
     const bool ranDry = state() == AL_STOPPED;
     std::array<ALuint, streamBufferCount + 1> played{};
     if (const ALint count = ask(id, AL_BUFFERS_PROCESSED); count > 0)
         alSourceUnqueueBuffers(id, count, played.data());
-    queueStreamedPieces();
+    const bool took = queueStreamedPieces();
     if (ranDry && ask(id, AL_BUFFERS_QUEUED) > 0)
         alSourcePlay(id);
+    return took;
 }
 
 ALint OpenAlVoice::state() const {
     return ask(id, AL_SOURCE_STATE);
 }
 
-void OpenAlVoice::queueStreamedPieces() {
+bool OpenAlVoice::queueStreamedPieces() {
     const auto queue = [this](std::span<const std::int16_t> piece) {
         OpenAlBuffer& buffer = streamBuffers[nextStreamBuffer];
         nextStreamBuffer = (nextStreamBuffer + 1) % streamBufferCount;
         buffer.fill(piece, sound->channelCount(), sound->sampleRate());
         alSourceQueueBuffers(id, 1, &buffer.id);
     };
-    while (isStreaming && ask(id, AL_BUFFERS_QUEUED) < streamBufferCount && decoded.take(queue)) {
-    }
+    bool took = false;
+    while (isStreaming && ask(id, AL_BUFFERS_QUEUED) < streamBufferCount && decoded.take(queue))
+        took = true;
+    return took;
 }
 
 } // namespace tombrelle

@@ -25,8 +25,8 @@ public:
     void stop();
     void setGain(double gain);
 
-    // Queues what the stream decoder has ready of a long sound.
-    void feed();
+    // Queues what the stream decoder has ready of a long sound, and answers whether there was any.
+    bool feed();
 
     ALuint source() const { return id; }
     ALint state() const;
@@ -36,7 +36,7 @@ private:
     // About three quarters of a second of stereo, which outlasts any ordinary stall of the game.
     static constexpr int streamBufferCount = 8;
 
-    void queueStreamedPieces();
+    bool queueStreamedPieces();
     void matchLevelOf(int channels);
 
     ALuint id = 0;
