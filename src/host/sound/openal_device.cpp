@@ -51,9 +51,8 @@ struct OpenAlDevice::Output {
     OpenAlVoice& voice(int number) { return voices.at(number - 1); }
 
     static std::vector<StreamFeed*> feedsOf(std::array<OpenAlVoice, audioChannelCount>& voices) {
-        std::vector<StreamFeed*> feeds;
-        for (OpenAlVoice& voice : voices)
-            feeds.push_back(&voice.stream());
+        std::vector<StreamFeed*> feeds(voices.size());
+        std::ranges::transform(voices, feeds.begin(), [](OpenAlVoice& voice) { return &voice.stream(); });
         return feeds;
     }
 
