@@ -289,6 +289,39 @@ TEST_F(Drawing, ASnapshotFadesAsOneFlatPicture) {
     EXPECT_THAT(pixel(shown, 100, 100), looksLike(0, 0, 128));
 }
 
+// Drawing the outer snapshot captures the inner one in the middle of it.
+TEST_F(Drawing, ASnapshotInsideASnapshotKeepsWhatSurroundsIt) {
+    auto& outer = stage.add<Snapshot>(engine.camera, Size{200, 200});
+    outer.moveTo({100, 100});
+    addSquare(outer.group(), {0, -50}, red);
+    auto& inner = outer.group().add<Snapshot>(engine.camera, Size{100, 100});
+    inner.moveTo({0, 50});
+    addSquare(inner.group(), {}, blue);
+
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 100, 50), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(shown, 100, 150), looksLike(0, 0, 255));
+}
+
+// The second snapshot leaves the left half clear, where the first one had drawn.
+TEST_F(Drawing, ATargetHandedOnShowsOnlyTheNewSnapshot) {
+    const std::shared_ptr<Texture> target = engine.camera.targetFor({200, 200});
+    auto& first = stage.add<Snapshot>(engine.camera, Size{200, 200}, target);
+    first.moveTo({100, 100});
+    addSquare(first.group(), {-50, 0}, red);
+    EXPECT_THAT(pixel(screen(), 50, 100), looksLike(255, 0, 0));
+    first.removeSelf();
+
+    const int textures = renderer.textureCount();
+    auto& second = stage.add<Snapshot>(engine.camera, Size{200, 200}, engine.camera.targetFor({200, 200}, target));
+    second.moveTo({100, 100});
+    addSquare(second.group(), {50, 0}, blue);
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 50, 100), isBlack);
+    EXPECT_THAT(pixel(shown, 150, 100), looksLike(0, 0, 255));
+    EXPECT_EQ(renderer.textureCount(), textures);
+}
+
 TEST_F(Drawing, ACaptureOutlastsItsSubjectAndIsSavedUpright) {
     addSquare(stage, {300, 450}, red);
     addSquare(stage, {300, 550}, blue);

@@ -10,7 +10,7 @@ void Snapshot::paint(Painter& painter, const Transform& transform, double opacit
     if (!painter.isInSight(transformed(transform, localBounds())))
         return;
     if (!picture)
-        picture = camera.capture(content, Bounds::around({}, size));
+        picture = camera.capture(content, Bounds::around({}, size), target);
     painter.picture(picture, transform, localBounds(), tint(opacity), blendMode);
 }
 

@@ -10,7 +10,10 @@ class Camera;
 
 class Snapshot : public Sprite {
 public:
-    Snapshot(Camera& camera, Size size) : Sprite(size), camera(camera) {}
+    // A target made beforehand by the camera spares the frame in which the snapshot first comes into sight the making
+    // of one. One snapshot can hand its target on to the next.
+    Snapshot(Camera& camera, Size size, std::shared_ptr<Texture> target = {})
+        : Sprite(size), camera(camera), target(std::move(target)) {}
 
     // What is drawn, with its origin in the middle of the snapshot. It is not on the stage and takes no touches.
     Group& group() { return content; }
@@ -22,6 +25,7 @@ protected:
 private:
     Camera& camera;
     Group content;
+    std::shared_ptr<Texture> target;
     mutable Picture picture;
 };
 

@@ -10,27 +10,47 @@ namespace tombrelle {
 
 namespace {
 
-std::shared_ptr<Texture> photograph(Renderer& renderer, const DisplayObject& object, const Bounds& area,
-                                    double pixelsPerUnit, Color background) {
-    DrawList list;
-    Painter painter(list, area, pixelsPerUnit);
-    object.draw(painter, Transform(1), 1);
-
-    const auto pixels = [&](double units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
-    std::shared_ptr<Texture> target = renderer.createTarget(pixels(area.width()), pixels(area.height()));
-    renderer.render(list, *target, background);
-    return target;
+int pixels(double units, double pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
 
 } // namespace
 
+std::shared_ptr<Texture> Camera::photograph(const DisplayObject& object, const Bounds& area, double pixelsPerUnit,
+                                            Color background, std::shared_ptr<Texture> target) {
+    if (depth == sketches.size())
+        sketches.push_back(std::make_unique<DrawList>());
+    // Should the drawing throw, the depth stays too deep, which wastes a list and harms nothing.
+    DrawList& list = *sketches[depth++];
+    Painter painter(list, area, pixelsPerUnit);
+    object.draw(painter, Transform(1), 1);
+    --depth;
+    if (!target)
+        target = renderer.createTarget(pixels(area.width(), pixelsPerUnit), pixels(area.height(), pixelsPerUnit));
+    renderer.render(list, *target, background);
+    return target;
+}
+
 Picture Camera::capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit) {
-    return {.texture = photograph(renderer, object, area, pixelsPerUnit, Color::transparent()), .size = area.size()};
+    return {.texture = photograph(object, area, pixelsPerUnit, Color::transparent()), .size = area.size()};
+}
+
+Picture Camera::capture(const DisplayObject& object, const Bounds& area, std::shared_ptr<Texture> target) {
+    return {.texture = photograph(object, area, screenResolution, Color::transparent(), std::move(target)),
+            .size = area.size()};
+}
+
+std::shared_ptr<Texture> Camera::targetFor(Size size, std::shared_ptr<Texture> reusable) {
+    const int width = pixels(size.width, screenResolution);
+    const int height = pixels(size.height, screenResolution);
+    if (reusable && reusable->width == width && reusable->height == height)
+        return reusable;
+    return renderer.createTarget(width, height);
 }
 
 Bitmap Camera::develop(const Picture& picture, Color background, double pixelsPerUnit) {
     const Image image(picture);
-    return renderer.readPixels(*photograph(renderer, image, image.localBounds(), pixelsPerUnit, background));
+    return renderer.readPixels(*photograph(image, image.localBounds(), pixelsPerUnit, background));
 }
 
 bool Camera::saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background,

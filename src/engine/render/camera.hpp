@@ -3,10 +3,13 @@
 
 #include "engine/color.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/picture.hpp"
 #include "engine/render/renderer.hpp"
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace tombrelle {
 
@@ -25,6 +28,13 @@ public:
     Picture capture(const DisplayObject& object, const Bounds& area) { return capture(object, area, screenResolution); }
     Picture capture(const DisplayObject& object, const Bounds& area, double pixelsPerUnit);
 
+    // The same, drawn over whatever a target from `targetFor` held before, or onto a new target when there is none.
+    // With a target it makes nothing new, so it may be taken in the middle of an animation.
+    Picture capture(const DisplayObject& object, const Bounds& area, std::shared_ptr<Texture> target);
+
+    // A target for captures of an area of this size, as sharp as the screen: the one given, if it has that size.
+    std::shared_ptr<Texture> targetFor(Size size, std::shared_ptr<Texture> reusable = {});
+
     // Readies the graphics driver for taking pictures, a little at each call, so that the first picture of a run does
     // not stall its frame. Answers whether there is more to do.
     bool warmUp() { return renderer.prepareNextKind(); }
@@ -36,9 +46,15 @@ public:
     bool saveJpeg(const Picture& picture, const std::filesystem::path& file, Color background, double pixelsPerUnit);
 
 private:
+    std::shared_ptr<Texture> photograph(const DisplayObject& object, const Bounds& area, double pixelsPerUnit,
+                                        Color background, std::shared_ptr<Texture> target = {});
+
     Renderer& renderer;
     const DisplayObject& stage;
     double screenResolution;
+    // One for each capture under way, since drawing an object can capture another. They keep their memory.
+    std::vector<std::unique_ptr<DrawList>> sketches;
+    std::size_t depth = 0;
 };
 
 } // namespace tombrelle

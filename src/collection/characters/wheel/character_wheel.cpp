@@ -145,20 +145,24 @@ void CharacterWheel::refillSlots() {
 }
 
 void CharacterWheel::rebuild() {
-    for (const Slot& slot : slots)
+    for (Slot& slot : slots) {
+        slot.pictureTarget.reset(); // made anew too, since a phone may have dropped it
         fillSlot(slot.place);
+    }
     if (isAtRest)
         current().emittParticles();
 }
 
 void CharacterWheel::fillSlot(int place) {
     const CharacterDefinition& character = track.characterAt(place);
+    Slot& slot = slots[WheelTrack::slotOf(place)];
     const SlotOptions options{.angle = track.angleAt(place),
                               .locked = !player.ownsCharacter(character.id),
-                              .onLike = [this, &character] { callIfSet(hooks.onLike, character); }};
-    Slot& slot = slots[WheelTrack::slotOf(place)];
+                              .onLike = [this, &character] { callIfSet(hooks.onLike, character); },
+                              .pictureTarget = &slot.pictureTarget};
     slot.view.remove();
-    slot = {place, slotRing.add<WheelSlot>(toolkit, character, options)};
+    slot.place = place;
+    slot.view = slotRing.add<WheelSlot>(toolkit, character, options);
 }
 
 void CharacterWheel::refreshColors() {

@@ -49,6 +49,7 @@ private:
     struct Slot {
         int place = 0;
         Handle<WheelSlot> view;
+        std::shared_ptr<Texture> pictureTarget; // for the next locked character that it takes
     };
 
     DisplayObject& addPointer();

@@ -1,6 +1,7 @@
 #include "collection/characters/wheel/wheel_slot.hpp"
 
 #include "engine/display/snapshot.hpp"
+#include "engine/render/camera.hpp"
 #include "gameplay/characters/character_group.hpp"
 #include "presentation/buttons/segmented_button.hpp"
 #include "presentation/toolkit.hpp"
@@ -73,10 +74,11 @@ WheelSlot::WheelSlot(Toolkit& toolkit, const CharacterDefinition& data, const Sl
         addLock(toolkit, options.angle);
     if (!locked || data.like || data.isChallengeReward())
         addCaption(toolkit, options, colors);
-    addAvatar(toolkit, options.angle);
+    addAvatar(toolkit, options);
 }
 
-void WheelSlot::addAvatar(Toolkit& toolkit, double angle) {
+void WheelSlot::addAvatar(Toolkit& toolkit, const SlotOptions& options) {
+    const double angle = options.angle;
     if (!locked) {
         heroImg = insert(makeAvatar(toolkit, data, locked));
         heroImg->rotation = angle + 90;
@@ -85,7 +87,12 @@ void WheelSlot::addAvatar(Toolkit& toolkit, double angle) {
     } else {
         // As one flat picture, so that its layers do not show through each other.
         auto avatar = makeAvatar(toolkit, data, locked);
-        auto& picture = add<Snapshot>(toolkit.engine.camera, sizeAroundOrigin(avatar->localBounds()));
+        const Size size = sizeAroundOrigin(avatar->localBounds());
+        Camera& camera = toolkit.engine.camera;
+        std::shared_ptr<Texture>* const target = options.pictureTarget;
+        if (target)
+            *target = camera.targetFor(size, std::move(*target));
+        auto& picture = add<Snapshot>(camera, size, target ? *target : nullptr);
         picture.moveTo(avatar->position());
         picture.rotation = angle + 90;
         picture.alpha = lockedAlpha;

@@ -8,6 +8,7 @@
 namespace tombrelle {
 
 class CharacterGroup;
+class Texture;
 class Toolkit;
 
 inline constexpr double wheelRadius = 650;
@@ -16,6 +17,9 @@ struct SlotOptions {
     double angle = 0; // on the wheel
     bool locked = false;
     Callback onLike;
+    // Where the wheel keeps the texture of a locked avatar's picture from one character to the next. With it, the
+    // texture is ready when the slot is built, and the frame in which the slot turns into sight makes nothing.
+    std::shared_ptr<Texture>* pictureTarget = nullptr;
 };
 
 class WheelSlot : public Group {
@@ -37,7 +41,7 @@ public:
     void clearTopEdge(double topEdge);
 
 private:
-    void addAvatar(Toolkit& toolkit, double angle);
+    void addAvatar(Toolkit& toolkit, const SlotOptions& options);
     void addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors);
     void addLock(const Toolkit& toolkit, double angle);
 

@@ -1,18 +1,31 @@
 #include "collection/characters/wheel/wheel_slot.hpp"
 #include "engine/display/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "support/test_toolkit.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tombrelle::test {
 namespace {
 
 struct WheelSlots : testing::Test, TestToolkit {
-    const CharacterDefinition& lockedCharacter() const {
+    // Shown with a lock and a faded picture of the avatar.
+    std::vector<const CharacterDefinition*> lockedCharacters() const {
+        std::vector<const CharacterDefinition*> locked;
         for (const CharacterDefinition& character : characters.charactersGetAllData())
-            if (!character.like && !character.isChallengeReward() && !player.ownsCharacter(character.id))
-                return character;
-        throw std::logic_error("every character is owned");
+            if (!character.like && !character.isChallengeReward() && character.categoryIdx != CategoryId::secret &&
+                !player.ownsCharacter(character.id))
+                locked.push_back(&character);
+        return locked;
+    }
+
+    const CharacterDefinition& lockedCharacter() const {
+        const auto locked = lockedCharacters();
+        if (locked.empty())
+            throw std::logic_error("every character is owned");
+        return *locked.front();
     }
 };
 
@@ -34,6 +47,29 @@ TEST_F(WheelSlots, ALockFadesOutAsItsSlotTurnsUpToTheTopEdge) {
         EXPECT_NEAR(lock->alpha, alpha, 1e-9);
         EXPECT_EQ(lock->isVisible, alpha > 0);
     }
+}
+
+// A wheel turns slots into sight in frames that do nothing else, and keeps the texture for the slot's next character.
+TEST_F(WheelSlots, ALockedAvatarsPictureHasItsTextureBeforeItTurnsIntoSight) {
+    const auto locked = lockedCharacters();
+    ASSERT_GE(locked.size(), 2U);
+    std::shared_ptr<Texture> target;
+    const SlotOptions options{.locked = true, .pictureTarget = &target};
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, *locked[0], options);
+    ASSERT_TRUE(target);
+    const Texture* const made = target.get();
+
+    const auto drawsFromTarget = [&] {
+        const DrawList& list = engine.draw();
+        return std::ranges::any_of(list.batches, [&](const Batch& batch) { return batch.texture == target.get(); });
+    };
+    slot.moveTo(toolkit.screen.center);
+    EXPECT_TRUE(drawsFromTarget());
+
+    slot.removeSelf();
+    engine.stage.add<WheelSlot>(toolkit, *locked[1], options).moveTo(toolkit.screen.center);
+    EXPECT_EQ(target.get(), made);
+    EXPECT_TRUE(drawsFromTarget());
 }
 
 } // namespace
