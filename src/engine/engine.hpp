@@ -29,6 +29,9 @@ class Engine : public EventLoop {
 public:
     // The renderer and the audio device have to outlive the engine.
     Engine(Renderer& renderer, AudioDevice& audioDevice, const EngineSettings& settings);
+    // The same, writing with the fonts of an engine that outlives this one, so that the glyphs of both share their
+    // pages: a page is large, and an engine that shows a few dialogs would fill little of one of its own.
+    Engine(Renderer& renderer, AudioDevice& audioDevice, const EngineSettings& settings, Fonts& borrowedFonts);
 
     // Sounds that ended report first; what was removed during the frame is freed last.
     void step() override;
@@ -42,7 +45,14 @@ public:
     Audio audio;
     PictureLibrary pictures;
     ParticleLibrary particles{pictures, resourceFolder, random.split()};
-    Fonts fonts;
+
+private:
+    Engine(Renderer& renderer, AudioDevice& audioDevice, const EngineSettings& settings, Fonts* borrowedFonts);
+
+    std::unique_ptr<Fonts> ownFonts; // none when they are borrowed
+
+public:
+    Fonts& fonts;
     Group stage;
     SceneManager scenes;
     TouchRouter touches;

@@ -17,8 +17,8 @@ EngineSettings engineSettingsOf(const HostSettings& host) {
 
 GameHost::GameHost(const Hardware& hardware, HostSettings chosen)
     : settings(std::move(chosen)), engine(hardware.renderer, hardware.audio, engineSettingsOf(settings)),
-      overlay(hardware.renderer, silence, engineSettingsOf(settings)), dialogs(overlay, hardware.desktop, services),
-      system(hardware.desktop, services),
+      overlay(hardware.renderer, silence, engineSettingsOf(settings), engine.fonts),
+      dialogs(overlay, hardware.desktop, services), system(hardware.desktop, services),
       outside({overlay, dialogs, services, outcomes, settings.device, settings.folders, settings.build}, engine, system,
               hardware.clock),
       platform{settings.device, settings.folders, hardware.clock, system, dialogs, outside.forTheGame()} {}

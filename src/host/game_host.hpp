@@ -57,7 +57,8 @@ public:
     ServiceLog services;
     Engine engine;
 
-    // A second, mute engine that is drawn above the game, for all that a phone's system would show and time.
+    // A second, mute engine that is drawn above the game, for all that a phone's system would show and time. It writes
+    // with the game's fonts.
     SilentAudioDevice silence;
     Engine overlay;
 

@@ -63,6 +63,13 @@ TEST_F(Host, AlertsTakeAllInputAndCloseFromTheTop) {
     EXPECT_THAT(touches, ElementsAre(TouchPhase::began, TouchPhase::cancelled));
 }
 
+TEST_F(Host, AnAlertWritesOnTheGlyphPagesOfTheGame) {
+    const int textures = game.stats().textures;
+    showAlert("Ünïcödé title");
+    game.wait(500);
+    EXPECT_EQ(game.stats().textures, textures);
+}
+
 TEST_F(Host, TheActivityIndicatorHoldsTouchesUntilItIsSwitchedOff) {
     game.host().dialogs.setActivityIndicator(true);
     game.host().dialogs.setActivityIndicator(true);
