@@ -42,11 +42,36 @@ TEST_F(WheelSlots, ALockFadesOutAsItsSlotTurnsUpToTheTopEdge) {
     const double top = toolkit.screen.y;
     for (const auto& [depth, alpha] : std::vector<std::pair<double, double>>{{400, 0.5}, {130, 0.25}, {60, 0}}) {
         SCOPED_TRACE(depth);
-        slot.moveTo({300, top + depth - lock->y});
+        slot.moveTo({300, top + depth - lock->boundsInParent().yMin});
         slot.clearTopEdge(top);
         EXPECT_NEAR(lock->alpha, alpha, 1e-9);
         EXPECT_EQ(lock->isVisible, alpha > 0);
     }
+}
+
+// The like character's caption reaches far up from its anchor, and its button must not sit under the back arrow.
+TEST_F(WheelSlots, ACaptionIsHiddenOnceItsHighestPointNearsTheTopEdge) {
+    const auto like = std::ranges::find_if(characters.charactersGetAllData(), [](const CharacterDefinition& character) {
+        return character.like.has_value();
+    });
+    ASSERT_NE(like, characters.charactersGetAllData().end());
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, *like, SlotOptions{.angle = -120, .locked = true});
+    const Group* caption = nullptr;
+    for (const auto& child : slot.children())
+        if (const auto* group = dynamic_cast<const Group*>(child.get()); group && !group->children().empty())
+            caption = group;
+    ASSERT_TRUE(caption);
+    const Bounds reach = caption->boundsInParent();
+    ASSERT_GT(caption->y - reach.yMin, 60);
+
+    const double top = toolkit.screen.y;
+    slot.moveTo({300, top + 50 - reach.yMin});
+    slot.clearTopEdge(top);
+    EXPECT_FALSE(caption->isVisible);
+    slot.moveTo({300, top + 200 - reach.yMin});
+    slot.clearTopEdge(top);
+    EXPECT_TRUE(caption->isVisible);
+    EXPECT_DOUBLE_EQ(caption->alpha, 1);
 }
 
 // A wheel turns slots into sight in frames that do nothing else, and keeps the texture for the slot's next character.
