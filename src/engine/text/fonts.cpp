@@ -46,7 +46,7 @@ Glyph Typeface::rasterise(char32_t character) {
 
 Fonts::Fonts(Renderer& renderer, std::filesystem::path folder, std::string defaultFont, double pixelsPerUnit)
     : folder(std::move(folder)), defaultFont(std::move(defaultFont)), pixelsPerUnit(pixelsPerUnit),
-      atlas(std::make_unique<GlyphAtlas>(renderer)) {
+      atlas(std::make_unique<GlyphAtlas>(renderer, pixelsPerUnit)) {
     FT_Library started = nullptr;
     if (FT_Init_FreeType(&started))
         throw std::runtime_error("FreeType cannot be started");
