@@ -116,6 +116,19 @@ TEST_F(Mixing, AStreamThatRanDryGoesOnWhereItWas) {
     EXPECT_NEAR(levelAt(900), std::ranges::max(stall) + 4000, 30);
 }
 
+// A rising mono sound and a falling stereo one cancel out for as long as they keep in step.
+TEST_F(Mixing, LongSoundsThatRanDryTogetherGoOnInStep) {
+    device->start(1, device->loadSound(ramp("rising", 4000, 0, 20000, 1)), {});
+    device->start(2, device->loadSound(ramp("falling", 4000, 0, -20000, 2)), {});
+    run(500);
+    std::vector<std::int16_t> stall(2 * 2 * rate);
+    device->mix(stall);
+    run(1000);
+    EXPECT_NEAR(levelAt(1200), 0, 8);
+    for (std::size_t frame = 0; frame < stall.size() / 2; frame += 441)
+        EXPECT_NEAR(stall[2 * frame], 0, 8) << "in the stall, at frame " << frame;
+}
+
 TEST_F(Mixing, WithOrWithoutASoundCardFilesHaveTheSameLengthOrAreRefused) {
     SilentAudioDevice silent;
     for (AudioDevice* const card : std::array<AudioDevice*, 2>{device.get(), &silent}) {

@@ -142,11 +142,20 @@ void OpenAlDevice::mix(std::span<std::int16_t> samples) {
     alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / channelCount));
 }
 
-// Answers whether a stream took a piece, which its decoder then replaces.
+// Answers whether a stream took a piece, which its decoder then replaces. Streams that ran dry after a stall go on
+// together, as they stopped together.
 bool OpenAlDevice::feedVoices() {
     bool tookPieces = false;
-    for (OpenAlVoice& voice : output->voices)
-        tookPieces = voice.feed() || tookPieces;
+    std::array<ALuint, audioChannelCount> dry{};
+    ALsizei dryCount = 0;
+    for (OpenAlVoice& voice : output->voices) {
+        const OpenAlVoice::Fed fed = voice.feed();
+        tookPieces = tookPieces || fed.tookPieces;
+        if (fed.mustRestart)
+            dry[dryCount++] = voice.source();
+    }
+    if (dryCount > 0)
+        alSourcePlayv(dryCount, dry.data());
     return tookPieces;
 }
 

@@ -50,14 +50,14 @@ ALuint OpenAlVoice::arm() {
         const ALuint beginning = sound->buffer();
         if (isStreaming) {
             alSourceQueueBuffers(id, 1, &beginning);
-            decoded.start(sound->file, sound->bufferedFrameCount(), StreamFeed::Reach::exactly, playback.looping);
+            decoded.start(sound->file, sound->bufferedFrameCount(), playback.looping);
         } else {
             alSourcei(id, AL_BUFFER, static_cast<ALint>(beginning));
         }
         alSourcef(id, AL_SEC_OFFSET, static_cast<float>(playback.startAt / 1000));
     } else {
         // Past what is kept in memory, it starts as soon as the decoder has read its first piece.
-        decoded.start(sound->file, startFrame, StreamFeed::Reach::roughly, playback.looping);
+        decoded.start(sound->file, startFrame, playback.looping);
     }
     queueStreamedPieces();
     return id;
@@ -84,18 +84,16 @@ void OpenAlVoice::matchLevelOf(int channels) {
     setGain(gain);
 }
 
-bool OpenAlVoice::feed() {
+OpenAlVoice::Fed OpenAlVoice::feed() {
     if (!isStreaming)
-        return false;
+        return {};
     // Asked first: a source that stops later on still holds played pieces, and must not be restarted on them.
     const bool ranDry = state() == AL_STOPPED;
     std::array<ALuint, streamBufferCount + 1> played{};
     if (const ALint count = ask(id, AL_BUFFERS_PROCESSED); count > 0)
         alSourceUnqueueBuffers(id, count, played.data());
     const bool took = queueStreamedPieces();
-    if (ranDry && ask(id, AL_BUFFERS_QUEUED) > 0)
-        alSourcePlay(id);
-    return took;
+    return {.tookPieces = took, .mustRestart = ranDry && ask(id, AL_BUFFERS_QUEUED) > 0};
 }
 
 ALint OpenAlVoice::state() const {

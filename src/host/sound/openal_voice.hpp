@@ -25,15 +25,20 @@ public:
     void stop();
     void setGain(double gain);
 
-    // Queues what the stream decoder has ready of a long sound, and answers whether there was any.
-    bool feed();
+    // Queues what the stream decoder has ready of a long sound. A source that ran dry and has pieces again must be
+    // played again, which the device does for all such voices at once.
+    struct Fed {
+        bool tookPieces = false;
+        bool mustRestart = false;
+    };
+    Fed feed();
 
     ALuint source() const { return id; }
     ALint state() const;
     StreamFeed& stream() { return decoded; }
 
 private:
-    // About three quarters of a second of stereo, which outlasts any ordinary stall of the game.
+    // About three quarters of a second, which outlasts any ordinary stall of the game.
     static constexpr int streamBufferCount = 8;
 
     bool queueStreamedPieces();

@@ -16,28 +16,30 @@ namespace tombrelle {
 
 class StreamFeed {
 public:
-    // Every piece has the same size in bytes, mono or stereo, so that the mixer can reuse its buffers as they are.
-    static constexpr int pieceValues = 8192;
-    using Piece = std::array<std::int16_t, pieceValues>;
+    // Every piece lasts as long, mono or stereo, so that streams started together run dry together after a stall,
+    // and go on together.
+    static constexpr int pieceFrames = 4096;
+    struct Piece {
+        std::array<std::int16_t, 2 * pieceFrames> values;
+        std::size_t count = 0; // of the values that hold sound
+    };
 
     StreamFeed();
 
-    // Where a stream begins: at a frame that is reached by decoding all before it, which joins a buffer of its
-    // beginning without a seam (a compressed file may not seek to the exact sample), or at about that frame.
-    enum class Reach { exactly, roughly };
-
-    // The voice's side. The file's name must outlast the stream. A stream that does not loop ends in silence, to the
-    // end of its last piece.
-    void start(const std::filesystem::path& file, std::int64_t fromFrame, Reach reach, bool looping);
+    // The voice's side. The file's name must outlast the stream. A stream starts on the exact frame asked for, and
+    // one that does not loop ends in silence, to the end of its last piece.
+    void start(const std::filesystem::path& file, std::int64_t fromFrame, bool looping);
     void stop();
 
-    // Hands the oldest decoded piece to `use` and answers true, or answers false when none is ready.
+    // Hands the oldest decoded piece to `use` and answers true, or answers false when none is ready. The decoder waits
+    // meanwhile, which costs it no more than the copy that `use` makes.
     template <typename Use>
     bool take(const Use& use) {
         const std::scoped_lock lock(mutex);
         if (count == 0)
             return false;
-        use(std::span<const std::int16_t>(ready[first]));
+        const Piece& piece = ready[first];
+        use(std::span<const std::int16_t>(piece.values).first(piece.count));
         first = (first + 1) % piecesAhead;
         --count;
         return true;
@@ -53,7 +55,6 @@ private:
     struct Request {
         const std::filesystem::path* file = nullptr;
         std::int64_t fromFrame = 0;
-        Reach reach = Reach::roughly;
         bool looping = false;
     };
 

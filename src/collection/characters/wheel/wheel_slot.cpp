@@ -143,7 +143,8 @@ void WheelSlot::stopEmitting() {
 
 void WheelSlot::clearTopEdge(double topEdge) {
     for (const Note& note : notes) {
-        // Its highest point, since a caption reaches up from where it is anchored.
+        // Its highest point, since a caption reaches up from where it is anchored; the like button's reach for
+        // touches counts too, so that it never lies under the back arrow.
         const double depth = note.object->contentBounds().yMin - topEdge;
         const double share = std::clamp((depth - hiddenNotesBand) / fadingNotesBand, 0.0, 1.0);
         note.object->alpha = note.alpha * share;
