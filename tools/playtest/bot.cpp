@@ -89,8 +89,9 @@ void Bot::waitForRun() {
     const auto hasBegun = [this] {
         return isInRun() && (board().isReadyToJump() || board().state().jumpsAfterStartOrRevive > 0);
     };
-    for (const double end = game.now() + longestStart; !hasBegun(); step(false))
-        if (game.now() >= end)
+    // Counted in frames, since the game's clock stands still once it has exited.
+    for (double waited = 0; !hasBegun(); waited += frameTime, step(false))
+        if (waited >= longestStart)
             throw std::runtime_error("no run is on");
 }
 
