@@ -179,8 +179,10 @@ void SettingsScreen::onClosing() {
     events.dispatch(eventTypeButtonPressed);
 }
 
-void SettingsScreen::onClosed() {
+// Once the closing callback has run and the panel is gone.
+void SettingsScreen::finalize() {
     events.dispatch(eventTypeMenuShownState, {.state = true});
+    PopInScreen::finalize();
 }
 
 } // namespace tombrelle

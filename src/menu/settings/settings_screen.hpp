@@ -32,7 +32,7 @@ private:
 
     void moveIn(Callback onEnded) override;
     void onClosing() override;
-    void onClosed() override;
+    void finalize() override;
 
     const MenuNeeds& needs;
     RecolorList colors;
