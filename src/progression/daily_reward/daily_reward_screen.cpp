@@ -25,9 +25,9 @@ constexpr double panelRise = 15;
 } // namespace
 
 DailyRewardScreen::DailyRewardScreen(Toolkit& toolkit, Needs given, bool instant)
-    : PopInScreen(toolkit, PopupStyle::Sounds::none, PopupStyle::HideCallback::whenOut), needs(std::move(given)),
-      builtAt(localTime(needs.clock.now())), state(checkDailyReward(needs.player, needs.clock.now())),
-      bgWidth(0.8 * toolkit.screen.width), colors(toolkit) {
+    : PopInScreen(toolkit, PopupStyle::Sounds::none, PopupStyle::HideCallback::whenOut, Ease::outBack),
+      needs(std::move(given)), builtAt(localTime(needs.clock.now())),
+      state(checkDailyReward(needs.player, needs.clock.now())), bgWidth(0.8 * toolkit.screen.width), colors(toolkit) {
     name = "dailyRewardScreen";
     y -= panelRise + toolkit.bannerRoom.height() / 2;
     addTitleBar(-panelHeight / 2);
