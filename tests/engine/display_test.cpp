@@ -85,6 +85,23 @@ TEST_F(Display, InsertingReparentsAndRaises) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(Display, WhatStaysInFrontKeepsAboveLaterSiblings) {
+    auto& banner = engine.stage.add<Group>();
+    banner.staysInFront = true;
+    auto& counter = engine.stage.add<Group>();
+    auto& screen = engine.stage.add<Group>();
+    counter.toFront();
+    EXPECT_THAT(engine.stage.children(),
+                ElementsAre(testing::Pointer(&screen), testing::Pointer(&counter), testing::Pointer(&banner)));
+
+    auto& second = engine.stage.add<Group>();
+    second.staysInFront = true;
+    banner.toFront();
+    EXPECT_EQ(engine.stage.children().back().get(), &banner);
+    banner.toBack();
+    EXPECT_EQ(engine.stage.children().front().get(), &banner);
+}
+
 TEST_F(Display, TouchesGoFromTheTopDownUntilConsumed) {
     square(engine.stage, "covered", true);
     auto& catcher = square(engine.stage, "catcher", true);

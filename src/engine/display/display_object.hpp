@@ -35,6 +35,7 @@ public:
 
     bool isVisible = true;
     bool isHitTestable = false; // takes touches even while it is invisible or fully transparent
+    bool staysInFront = false;  // siblings inserted or brought to the front later still go below it
     std::string name;
 
     // The mask's centre and scale, in the object's own coordinates.
@@ -73,7 +74,7 @@ public:
     Point contentToLocal(Point point) const { return transformed(inverted(contentTransform()), point); }
 
     Group* parent() const { return holder; }
-    void toFront();
+    void toFront(); // but below the siblings that stay in front
     void toBack();
 
     // Takes the object and all it holds off the display for good. Handles and scopes end at once, but the memory

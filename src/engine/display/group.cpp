@@ -7,7 +7,11 @@ namespace tombrelle {
 void Group::adopt(std::unique_ptr<DisplayObject> object) {
     DisplayObject& child = *object;
     child.holder = this;
-    members.push_back(std::move(object));
+    auto place = members.end();
+    if (!child.staysInFront)
+        while (place != members.begin() && (*std::prev(place))->staysInFront)
+            --place;
+    members.insert(place, std::move(object));
     if (isRemoved() && !child.isRemoved())
         child.retire();
 }

@@ -16,13 +16,13 @@ public:
     // When set, nothing is drawn or touched outside this rectangle of the group's coordinates. Do not turn the group.
     std::optional<Bounds> clip;
 
-    // Builds a child on top of the others.
+    // Builds a child on top of the others, or of all but those that stay in front.
     template <std::derived_from<DisplayObject> Object, typename... Arguments>
     Object& add(Arguments&&... arguments) {
         return insert(std::make_unique<Object>(std::forward<Arguments>(arguments)...));
     }
 
-    // Takes over a new object and puts it on top. A removed group removes it at once.
+    // Takes over a new object and puts it on top, as `add` does. A removed group removes it at once.
     template <std::derived_from<DisplayObject> Object>
     Object& insert(std::unique_ptr<Object> object) {
         Object& child = *object;
@@ -30,7 +30,7 @@ public:
         return child;
     }
 
-    // Takes an object away from the group that holds it, which may be this one, and puts it on top.
+    // Takes an object away from the group that holds it, which may be this one, and puts it on top, as `add` does.
     void insert(DisplayObject& object);
 
     // Bottom first. Removing or inserting a child changes this list, so do neither while walking it.

@@ -97,7 +97,8 @@ void FreeGiftButton::open(const Callback& callback) {
     state = State::opened;
     animIconLoopStop();
     deactivate();
-    rewardLine = addRewardLine(toolkit, image, waiting.gift.reward, 0.62);
+    rewardLine = addRewardLine(toolkit, image, waiting.gift.reward,
+                               {.starScale = 0.62, .textShiftX = -0.25, .textShiftY = 0.05, .starRise = 6});
 
     const Callback faded = afterAll(3, [this, callback] {
         payOut();

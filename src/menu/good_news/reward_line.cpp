@@ -4,12 +4,18 @@
 
 namespace tombrelle {
 
-Group& addRewardLine(const Toolkit& toolkit, Group& parent, int amount, double starScale) {
+Group& addRewardLine(const Toolkit& toolkit, Group& parent, int amount, const RewardLineLook& look) {
     constexpr Color dark = properties::defaultDarkColor;
     auto& line = parent.add<Group>();
-    line.anchorChildren = true;
-    toolkit.addText(line, "+" + std::to_string(amount), {.fontSize = 48, .color = dark, .alpha = 0, .anchorX = 1});
-    toolkit.addImage(line, "icon-star.png", {.x = 4, .scale = starScale, .color = dark, .alpha = 0, .anchorX = 0});
+    Text& text = toolkit.addText(line, "+" + std::to_string(amount), {.fontSize = 48, .color = dark, .alpha = 0});
+    text.moveTo({look.textShiftX * text.width(), look.textShiftY * text.height()});
+    toolkit.addImage(line, "icon-star.png",
+                     {.x = text.boundsInParent().xMax + look.starGap,
+                      .y = text.y - look.starRise,
+                      .scale = look.starScale,
+                      .color = dark,
+                      .alpha = 0,
+                      .anchorX = 0});
     return line;
 }
 

@@ -94,7 +94,8 @@ void RewardVideoWidget::showReward() {
     events.dispatch(eventTypePlayGoldCollectedSound, {.amount = amount});
     toolkit.switchButtons(true);
     events.dispatch(eventTypeSoundRewardClaimed);
-    for (const auto& part : addRewardLine(toolkit, *this, amount, 0.6).children())
+    const RewardLineLook look{.starScale = 0.6, .textShiftX = -0.26, .textShiftY = 0.08, .starGap = 6, .starRise = 4};
+    for (const auto& part : addRewardLine(toolkit, *this, amount, look).children())
         scope.transition(*part, {.alpha = 1, .time = fadeTime, .ease = Ease::inCirc});
 
     credit();

@@ -35,11 +35,11 @@ SettingsScreen::SettingsScreen(const MenuNeeds& needs)
     addCloseControl({panel.xMax - 10, panel.yMin + 10});
 
     const Text& title =
-        toolkit.addText(*this, texts::settingsLabel, {.y = panel.yMin + 48, .color = dark, .anchorY = 0});
+        toolkit.addText(*this, texts::settingsLabel, {.y = panel.yMin + 35, .color = dark, .anchorY = 0});
     double bottom = addToggles(title.boundsInParent().yMax + 20);
     bottom = addLinkRows(bottom + 30);
-    bottom = addBox(bottom + 30, "removeAdsButton", texts::settingsRemoveAds, 0.7, [this] { removeAds(); });
-    addBox(bottom + 16, "restoreButton", texts::settingsRestoreIAP, 0.8, [this] { restorePurchases(); });
+    bottom = addBox(bottom + 20, "removeAdsButton", texts::settingsRemoveAds, 0.7, [this] { removeAds(); });
+    addBox(bottom + 10, "restoreButton", texts::settingsRestoreIAP, 0.8, [this] { restorePurchases(); });
 
     scope.listen(eventTypeRecolorChallengeWidget, [this] { colors.repaint(); });
 }
@@ -101,30 +101,34 @@ Image& SettingsScreen::addToggle(const std::string& kind, const ProfileKey<bool>
 }
 
 double SettingsScreen::addLinkRows(double top) {
-    const std::array rows{&addLinkRow("rateButton", "icon-star.png", texts::settingsRateLabel,
-                                      [this] { needs.dialogs.showRatePopup(ownStorePage(needs.settings)); }),
-                          &addLinkRow("likeButton", "icon-facebook.png", texts::settingsLikeLabel, [this] { like(); }),
-                          &addLinkRow("followButton", "icon-twitter.png", texts::settingsFollowLabel,
-                                      [this] { openPublisherPage(needs, SocialService::twitter); })};
+    const std::array rows{
+        &addLinkRow("rateButton", "icon-star.png", texts::settingsRateLabel, 20,
+                    [this] { needs.dialogs.showRatePopup(ownStorePage(needs.settings)); }),
+        &addLinkRow("likeButton", "icon-facebook.png", texts::settingsLikeLabel, 35, [this] { like(); }),
+        &addLinkRow("followButton", "icon-twitter.png", texts::settingsFollowLabel, 20,
+                    [this] { openPublisherPage(needs, SocialService::twitter); })};
 
-    // The icons stand on one line, and the widest row is centred.
+    // The icons stand on one line, and the widest row is centred. The gaps are between what is seen of the rows.
     constexpr Size touchSize{230, 60};
+    constexpr double rowGap = 10;
     double left = 0;
     for (const Button* row : rows)
         left = std::min(left, -row->localBounds().center().x);
     for (Button* row : rows) {
+        const Bounds seen = row->image.localBounds();
         row->addTouchArea(touchSize).x = touchSize.width / 2 - 25;
-        row->moveTo({left, top + touchSize.height / 2});
-        top += touchSize.height;
+        row->moveTo({left, top - seen.yMin});
+        top += seen.height() + rowGap;
     }
-    return top;
+    return top - rowGap;
 }
 
-Button& SettingsScreen::addLinkRow(std::string name, std::string_view icon, TextKey label, Callback action) {
+Button& SettingsScreen::addLinkRow(std::string name, std::string_view icon, TextKey label, double labelGap,
+                                   Callback action) {
     auto& row =
         add<Button>(toolkit, ButtonOptions{.name = std::move(name), .callback = std::move(action), .notFront = true});
     const Image& symbol = toolkit.addImage(row.image, icon, {.color = dark});
-    toolkit.addText(row.image, label, {.x = symbol.width() / 2 + 20, .color = dark, .anchorX = 0});
+    toolkit.addText(row.image, label, {.x = symbol.width() / 2 + labelGap, .color = dark, .anchorX = 0});
     return row;
 }
 
@@ -132,7 +136,11 @@ double SettingsScreen::addBox(double top, std::string name, TextKey label, doubl
     auto& box =
         add<Button>(toolkit, ButtonOptions{.name = std::move(name), .callback = std::move(action), .notFront = true});
     box.image.add<InfoBox>(toolkit, InfoBoxOptions{.width = boxSize.width, .height = boxSize.height, .color = dark});
-    colors.add(toolkit.addText(box.image, label, {.maxWidth = textShare * boxSize.width}), shades::menu);
+    // The limit is a share of the bar, or of the text where that is wider.
+    Text& text = colors.add(toolkit.addText(box.image, label, {}), shades::menu);
+    const double limit = textShare * std::max(boxSize.width, text.width());
+    if (text.width() > limit)
+        text.setScale(limit / text.width());
     box.y = top + boxSize.height / 2;
     return top + boxSize.height;
 }
@@ -179,8 +187,10 @@ void SettingsScreen::onClosing() {
     events.dispatch(eventTypeButtonPressed);
 }
 
-void SettingsScreen::onClosed() {
+// Once the closing callback has run and the panel is gone.
+void SettingsScreen::finalize() {
     events.dispatch(eventTypeMenuShownState, {.state = true});
+    PopInScreen::finalize();
 }
 
 } // namespace tombrelle

@@ -24,7 +24,7 @@ private:
     double addBox(double top, std::string name, TextKey label, double textShare, Callback action);
 
     Image& addToggle(const std::string& kind, const ProfileKey<bool>& key, std::function<void(bool on)> onSwitched);
-    Button& addLinkRow(std::string name, std::string_view icon, TextKey label, Callback action);
+    Button& addLinkRow(std::string name, std::string_view icon, TextKey label, double labelGap, Callback action);
 
     void like();
     void removeAds();
@@ -32,7 +32,7 @@ private:
 
     void moveIn(Callback onEnded) override;
     void onClosing() override;
-    void onClosed() override;
+    void finalize() override;
 
     const MenuNeeds& needs;
     RecolorList colors;

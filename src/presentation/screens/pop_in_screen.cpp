@@ -16,9 +16,13 @@ Motion pop(double scale, double alpha, Callback onEnded) {
 
 } // namespace
 
-PopInScreen::PopInScreen(Toolkit& toolkit, PopupStyle::Sounds sounds, PopupStyle::HideCallback hideCallback)
+PopInScreen::PopInScreen(Toolkit& toolkit, PopupStyle::Sounds sounds, PopupStyle::HideCallback hideCallback,
+                         Ease overlayEase)
     : PopupScreen(toolkit, {},
-                  {.overlay = PopupStyle::Overlay::closesOnTouch, .sounds = sounds, .hideCallback = hideCallback}) {
+                  {.overlay = PopupStyle::Overlay::closesOnTouch,
+                   .overlayEase = overlayEase,
+                   .sounds = sounds,
+                   .hideCallback = hideCallback}) {
     moveTo(toolkit.screen.center);
     setScale(properties::tinyScale);
     alpha = 0;

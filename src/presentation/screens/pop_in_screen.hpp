@@ -11,7 +11,8 @@ public:
 
 protected:
     // Starts at the centre of the screen, too small to see. Touches on its children go no further.
-    PopInScreen(Toolkit& toolkit, PopupStyle::Sounds sounds, PopupStyle::HideCallback hideCallback);
+    PopInScreen(Toolkit& toolkit, PopupStyle::Sounds sounds, PopupStyle::HideCallback hideCallback,
+                Ease overlayEase = Ease::linear);
 
     void moveIn(Callback onEnded) override;
     void moveOut(Callback onEnded) override;

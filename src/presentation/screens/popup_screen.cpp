@@ -104,7 +104,8 @@ void PopupScreen::fadeOverlay(double alpha) {
     if (!darkOverlay)
         return;
     scope.cancelTransitions(*darkOverlay);
-    scope.transition(*darkOverlay, {.alpha = alpha, .time = properties::settingsScreenShowHideTransTime});
+    scope.transition(*darkOverlay,
+                     {.alpha = alpha, .time = properties::settingsScreenShowHideTransTime, .ease = style.overlayEase});
 }
 
 void PopupScreen::finalize() {

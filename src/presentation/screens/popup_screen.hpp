@@ -22,6 +22,7 @@ struct PopupStyle {
 
     Overlay overlay = Overlay::none;
     double overlayAlpha = 0.8;
+    Ease overlayEase = Ease::linear;
     Sounds sounds = Sounds::swoosh;
     HideCallback hideCallback = HideCallback::whenOut;
 };

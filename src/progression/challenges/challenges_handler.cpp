@@ -69,8 +69,11 @@ std::optional<ChallengeCounter> ChallengesHandler::counter() {
 void ChallengesHandler::updateCurrentChallengeProgress(ChallengeDeed deed, bool fromCharactersScreen) {
     if (!run.powerupJustActivated)
         deed.runningPowerup = run.activePowerup;
-    if (auto current = counter())
-        settle(current->count(deed), fromCharactersScreen);
+    if (auto current = counter()) {
+        const CompletionNotice notice =
+            noticeFor(*player.getValue(keys::currentChallengeProgressOpt), fromCharactersScreen);
+        settle(current->count(deed), notice);
+    }
 }
 
 void ChallengesHandler::countRunOver() {
@@ -82,10 +85,11 @@ void ChallengesHandler::countRunOver() {
         player.setValue(keys::previousChallengeProgress, result.nearMiss, doNotWriteToFile);
         player.setValue(keys::previousChallengeIndex, ladder.index(), doNotWriteToFile);
     }
-    settle(result.outcome);
+    // Whatever its objective, a challenge that waited for the run over leaves the bar to the menu.
+    settle(result.outcome, CompletionNotice{});
 }
 
-void ChallengesHandler::settle(ChallengeOutcome outcome, bool fromCharactersScreen) {
+void ChallengesHandler::settle(ChallengeOutcome outcome, const CompletionNotice& notice) {
     const auto& saved = player.getValue(keys::currentChallengeProgressOpt);
     if (outcome == ChallengeOutcome::none || !saved)
         return;
@@ -97,7 +101,7 @@ void ChallengesHandler::settle(ChallengeOutcome outcome, bool fromCharactersScre
 
     const auto objective = saved->objective;
     flags.justAutoskippedChallenge.reset(); // the card tells of the latest completion
-    currentChallengeCompleted(noticeFor(*saved, fromCharactersScreen));
+    currentChallengeCompleted(notice);
 
     if (objective == ChallengeObjective::buyCharacter) {
         events.dispatch(eventTypeCheckChallenge);

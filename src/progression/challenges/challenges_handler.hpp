@@ -26,7 +26,7 @@ private:
     std::optional<ChallengeCounter> counter();
     void updateCurrentChallengeProgress(ChallengeDeed deed, bool fromCharactersScreen = false);
     void countRunOver();
-    void settle(ChallengeOutcome outcome, bool fromCharactersScreen = false);
+    void settle(ChallengeOutcome outcome, const CompletionNotice& notice);
 
     void currentChallengeCompleted(const std::optional<CompletionNotice>& notice);
     void makeAction();

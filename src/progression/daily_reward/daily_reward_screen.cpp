@@ -3,11 +3,11 @@
 #include "core/events/analytics_events.hpp"
 #include "core/events/collection_events.hpp"
 #include "core/events/menu_events.hpp"
-#include "core/events/stars_events.hpp"
 #include "core/profile/player.hpp"
 #include "core/state/flags.hpp"
 #include "presentation/buttons/close_cross.hpp"
 #include "presentation/stars/reward_particles.hpp"
+#include "presentation/stars/star_grants.hpp"
 #include "presentation/toolkit.hpp"
 #include "presentation/widgets/text_fitting.hpp"
 #include "progression/daily_reward/daily_reward_row.hpp"
@@ -25,9 +25,9 @@ constexpr double panelRise = 15;
 } // namespace
 
 DailyRewardScreen::DailyRewardScreen(Toolkit& toolkit, Needs given, bool instant)
-    : PopInScreen(toolkit, PopupStyle::Sounds::none, PopupStyle::HideCallback::whenOut), needs(std::move(given)),
-      builtAt(localTime(needs.clock.now())), state(checkDailyReward(needs.player, needs.clock.now())),
-      bgWidth(0.8 * toolkit.screen.width), colors(toolkit) {
+    : PopInScreen(toolkit, PopupStyle::Sounds::none, PopupStyle::HideCallback::whenOut, Ease::outBack),
+      needs(std::move(given)), builtAt(localTime(needs.clock.now())),
+      state(checkDailyReward(needs.player, needs.clock.now())), bgWidth(0.8 * toolkit.screen.width), colors(toolkit) {
     name = "dailyRewardScreen";
     y -= panelRise + toolkit.bannerRoom.height() / 2;
     addTitleBar(-panelHeight / 2);
@@ -121,12 +121,9 @@ void DailyRewardScreen::finalize() {
 
 void DailyRewardScreen::claimStars(int amount, const Callback& showCallback) {
     todaysRow->animateStarsReward([this, amount, showCallback] {
-        Player& player = needs.player;
-        events.dispatch(eventTypeAnimateUpdateCurrency, {.value = amount});
+        grantStars(events, needs.player, amount);
         callIfSet(showCallback);
-        player.setIncrValue(keys::currencyCounter, amount);
-        events.dispatch(eventTypeStarsCountChanged, {.value = player.getValue(keys::currencyCounter)});
-        player.dailyRewardGranted(state.today);
+        needs.player.dailyRewardGranted(state.today);
         endClaim();
     });
 }

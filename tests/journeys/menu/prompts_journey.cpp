@@ -120,8 +120,19 @@ TEST_P(MenuPrompts, TheSettingsKeepTheirSwitchesAndComeBackFromTheStarsShop) {
     ASSERT_TRUE(game().sees("soundToggle"));
     EXPECT_TRUE(game().sees("startButton")) << "the menu is back below the settings";
     EXPECT_FALSE(menuFlags().mainMenuShown);
+    game().log.clear();
     pressBack();
     EXPECT_FALSE(game().dialog()) << "the back key closed the settings and asked nothing";
+    const auto& entries = game().log.entries();
+    const auto firstOn = [&](std::string_view event) {
+        return std::ranges::find_if(
+                   entries,
+                   [&](const LogEntry& entry) { return entry.name == event && entry.details.value("state", false); }) -
+               entries.begin();
+    };
+    ASSERT_LT(firstOn("eventTypeMenuShownState"), std::ssize(entries));
+    EXPECT_LT(firstOn("eventTypeToggleButton"), firstOn("eventTypeMenuShownState"))
+        << "the menu hears that it is shown once the settings have closed and gone";
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 

@@ -21,7 +21,21 @@ TEST_P(AchievementJourney, AnAchievementOfARunShowsItsBannerAndReachesTheNetwork
     bot.miss();
     ASSERT_TRUE(game().waitToSee("achievementBanner"));
     EXPECT_TRUE(game().seesText("Warming Up"));
-    ASSERT_TRUE(game().waitUntil([&] { return !game().sees("achievementBanner"); }));
+
+    // The menu slides the counter in meanwhile, and the banner stays above it.
+    bool sawBoth = false;
+    for (const double end = game().now() + 20'000; game().sees("achievementBanner") && game().now() < end;) {
+        game().step();
+        const std::vector<SeenObject>& seen = game().look().objects;
+        const auto place = [&](std::string_view name) {
+            return std::ranges::find(seen, name, &SeenObject::name) - seen.begin();
+        };
+        if (place("starsCounter") < std::ssize(seen) && place("achievementBanner") < std::ssize(seen)) {
+            sawBoth = true;
+            ASSERT_GT(place("achievementBanner"), place("starsCounter")) << "at " << game().now() << " ms";
+        }
+    }
+    EXPECT_TRUE(sawBoth);
     EXPECT_TRUE(game().log.calls("gameNetwork", "unlockAchievement").empty());
     EXPECT_TRUE(game().player().achievementSendEventOnly(1));
 

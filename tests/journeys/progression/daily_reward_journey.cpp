@@ -5,6 +5,8 @@
 #include "harness/menu_journey.hpp"
 #include "support/time_zone.hpp"
 
+#include <set>
+
 namespace tombrelle::test {
 namespace {
 
@@ -42,6 +44,17 @@ protected:
         return stars() - before;
     }
 
+    // Opens the menu of a player who has not had today's reward yet, and answers whether its screen has come.
+    bool openOnTheDailyReward() {
+        openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
+        answerDialogs();
+        if (!menuFlags().dailyRewardScreenShown) {
+            game().suspend();
+            game().resume();
+        }
+        return game().waitUntil([&] { return menuFlags().dailyRewardScreenShown; }, 5000);
+    }
+
     void answerDialogs() {
         while (game().dialog()) {
             game().answer(1);
@@ -77,15 +90,37 @@ TEST_P(DailyRewardJourney, FiveDaysAcrossRestartsThenAMissedDayAndAClockSetBack)
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+TEST_P(DailyRewardJourney, TheCounterCountsTheDaysStarsUp) {
+    ASSERT_TRUE(openOnTheDailyReward());
+    const int before = stars();
+    const int after = before + properties::dailyRewardsDaysRewards[0];
+
+    // The figures that the counter shows, frame by frame, until a while after the claim.
+    std::set<int> shown;
+    const auto note = [&] {
+        game().step();
+        const Sight sight = game().look();
+        const SeenObject* const counter = sight.named("starsCounter");
+        const auto isFigure = [](const std::string& text) {
+            return !text.empty() &&
+                   std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+        };
+        for (const SeenObject& seen : sight.objects)
+            if (counter && isFigure(seen.text) && counter->bounds.contains(seen.bounds.center()))
+                shown.insert(std::stoi(seen.text));
+    };
+    while (game().now() < 60'000 && !(stars() == after && game().buttonsOn()))
+        note();
+    for (const double end = game().now() + 2000; game().now() < end;)
+        note();
+    EXPECT_TRUE(shown.contains(after));
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](int figure) { return figure > before && figure < after; }))
+        << "the counter jumped from " << before << " to " << after;
+}
+
 TEST_P(DailyRewardJourney, AScreenLeftOpenOverMidnightHandsOverTheNextDay) {
     options.now = at(3, 25, 23, 59) + 30;
-    openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
-    answerDialogs();
-    if (!menuFlags().dailyRewardScreenShown) {
-        game().suspend();
-        game().resume();
-    }
-    ASSERT_TRUE(game().waitUntil([&] { return menuFlags().dailyRewardScreenShown; }, 5000));
+    ASSERT_TRUE(openOnTheDailyReward());
     const int before = stars();
     game().wait(3000);
     EXPECT_EQ(stars(), before + properties::dailyRewardsDaysRewards[0]);

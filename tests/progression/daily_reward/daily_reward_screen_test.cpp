@@ -125,6 +125,25 @@ TEST_F(DailyRewardScreenTest, AsksForTheNextDayOnceTheDateHasChanged) {
     }
 }
 
+TEST_F(DailyRewardScreenTest, TheOverlayDarkensAndClearsWithTheSwingOfThePanel) {
+    claimedUpTo(0);
+    player.dailyRewardGranted(1);
+    DailyRewardScreen& screen = open();
+    const auto& layers = engine.stage.children();
+    const auto place = std::ranges::find(layers, &screen, &std::unique_ptr<DisplayObject>::get);
+    ASSERT_NE(place, layers.begin());
+    const Handle<DisplayObject> overlay = **std::prev(place);
+
+    wait(properties::settingsScreenShowHideTransTime / 2);
+    EXPECT_GT(overlay->alpha, 0.8) << "it overshoots as the panel does";
+    wait(properties::settingsScreenShowHideTransTime);
+    EXPECT_NEAR(overlay->alpha, 0.8, 1e-9);
+
+    screen.hide();
+    wait(properties::settingsScreenShowHideTransTime * 0.9);
+    EXPECT_TRUE(overlay && overlay->alpha <= 0) << "it has faded before the panel is gone";
+}
+
 TEST_F(DailyRewardScreenTest, CountsDownToMidnight) {
     clock.seconds = localMidnight(clock.seconds, 1) - 2;
     claimedUpTo(0);
