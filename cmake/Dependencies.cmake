@@ -23,3 +23,18 @@ pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(ogg REQUIRED IMPORTED_TARGET ogg)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# The compiler's own reader of debug information, which gives tracebacks their source lines. Its header lies among
+# the compiler's private ones, so a folder of the build holds a link to that header alone.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+                OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=include/backtrace.h
+                OUTPUT_VARIABLE BACKTRACE_HEADER OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT EXISTS ${BACKTRACE_LIBRARY} OR NOT EXISTS ${BACKTRACE_HEADER})
+    message(FATAL_ERROR "The compiler brings no libbacktrace")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/backtrace)
+file(CREATE_LINK ${BACKTRACE_HEADER} ${CMAKE_BINARY_DIR}/backtrace/backtrace.h SYMBOLIC)
+add_library(backtrace STATIC IMPORTED)
+set_target_properties(backtrace PROPERTIES IMPORTED_LOCATION ${BACKTRACE_LIBRARY}
+                                           INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/backtrace)

@@ -2,13 +2,13 @@
 
 #include "engine/failure.hpp"
 
-#include <execinfo.h>
+#include <backtrace.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 
 namespace tombrelle {
@@ -42,6 +42,16 @@ spdlog::logger& console() {
 
 const auto launch = std::chrono::steady_clock::now();
 
+// One program, one reading of its debug information, which the reader keeps for the life of the process.
+backtrace_state* debugInformation() {
+    static backtrace_state* const state = backtrace_create_state(nullptr, 0, nullptr, nullptr);
+    return state;
+}
+
+std::string shortName(const char* file) {
+    return std::filesystem::path(file).stem().string();
+}
+
 } // namespace
 
 bool consistent(bool condition, std::string_view message, std::source_location where) {
@@ -62,19 +72,31 @@ void log::write(Level level, const std::source_location& where, fmt::string_view
     if (!isPrinted(level))
         return;
     const auto age = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launch);
-    console().log(infoOf(level).level, "{} {} {}:{} {}", age.count(), infoOf(level).name,
-                  std::filesystem::path(where.file_name()).stem().string(), where.line(),
-                  fmt::vformat(format, arguments));
+    console().log(infoOf(level).level, "{} {} {}:{} {}", age.count(), infoOf(level).name, shortName(where.file_name()),
+                  where.line(), fmt::vformat(format, arguments));
 }
 
 void log::traceback(std::source_location where) {
     if (!isPrinted(Level::info))
         return;
-    std::array<void*, 32> frames{};
-    const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
-    for (int frame = 1; names && frame < count; ++frame)
-        write(Level::info, where, "[{}]:{}", fmt::make_format_args(names[frame], frame));
+    // One line for each level of the call stack below this one, with its source and line where the program has them.
+    struct Walk {
+        const std::source_location& where;
+        int level = 0;
+    } walk{where};
+    const auto onLevel = [](void* data, std::uintptr_t, const char* file, int line, const char*) {
+        Walk& walk = *static_cast<Walk*>(data);
+        ++walk.level;
+        if (file) {
+            const std::string source = shortName(file);
+            write(Level::info, walk.where, "[{}]:{}", fmt::make_format_args(source, line));
+        } else {
+            write(Level::info, walk.where, "{} C function", fmt::make_format_args(walk.level));
+        }
+        return 0;
+    };
+    const auto onFailure = [](void*, const char*, int) {};
+    backtrace_full(debugInformation(), 1, onLevel, onFailure, &walk);
 }
 
 } // namespace tombrelle

@@ -5,6 +5,7 @@
 #include "core/properties/colors.hpp"
 #include "engine/engine.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace tombrelle {
@@ -71,7 +72,8 @@ void ScreenshotCapturer::writeHeldCapture(Color background, double pixelsPerUnit
     finishWriting();
     if (!held)
         return;
-    std::string name = fmt::format("screenshot{:.14g}.jpg", scope.now());
+    // Whole milliseconds: a frame clock has fractions that do not belong in a file name.
+    std::string name = fmt::format("screenshot{}.jpg", static_cast<long long>(std::floor(scope.now())));
     std::filesystem::path file = documents / name;
     writer.start([pixels = camera.develop(std::exchange(held, {}), background, pixelsPerUnit), file = std::move(file)] {
         return writeJpeg(pixels, file);

@@ -92,6 +92,19 @@ TEST(Log, ALineNamesItsLevelAndPlaceAndOnlyDevelopmentPrintsMoreThanErrors) {
         EXPECT_FALSE(consistent(false, "out of step"));
 }
 
+TEST(Log, ATracebackNamesTheSourceAndLineOfEachLevelInADevelopmentBuild) {
+    log::setLevel(log::Level::info);
+    testing::internal::CaptureStderr();
+    log::traceback();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    log::setLevel(log::Level::error);
+    if (developmentBuild)
+        EXPECT_THAT(printed,
+                    testing::ContainsRegex("^[0-9]+ INFO utilities_test:[0-9]+ \\[utilities_test\\]:[0-9]+\n"));
+    else
+        EXPECT_EQ(printed, "");
+}
+
 // Has a browser and no other app.
 struct BrowserOnly : System {
     bool openURL(const std::string& address) override { return tried.emplace_back(address).starts_with("web"); }

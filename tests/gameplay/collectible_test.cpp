@@ -29,6 +29,22 @@ TEST_F(CollectibleTest, AStarBuildsItsShardsOnlyWhenTakenStopsPulsingAndLeavesNo
     EXPECT_EQ(engine.stage.countDescendants(), 1);
 }
 
+TEST_F(CollectibleTest, APickupLeavesTwoAndAHalfSecondsAfterItsEffect) {
+    struct Case {
+        Collectible& pickup;
+        double effectTime;
+    };
+    for (const Case& taken : {Case{piece.add<Collectible>(toolkit, player, StarKind::plain), 200},
+                              Case{piece.add<Collectible>(toolkit, player, powerups[PowerupId::booster]), 250}}) {
+        const Handle<Collectible> pickup(taken.pickup);
+        pickup->collect();
+        wait(taken.effectTime + 2500 - 20);
+        EXPECT_TRUE(pickup) << taken.effectTime;
+        wait(40);
+        EXPECT_FALSE(pickup) << taken.effectTime;
+    }
+}
+
 TEST_F(CollectibleTest, AnEffectGoesWithItsPickup) {
     piece.add<Collectible>(toolkit, player, StarKind::plain).collect();
     piece.add<Collectible>(toolkit, player, powerups[PowerupId::booster]).collect();

@@ -1,10 +1,11 @@
+#include "core/log.hpp"
 #include "engine/display/shapes.hpp"
 #include "presentation/motion/color_transition.hpp"
 #include "presentation/motion/loops.hpp"
 #include "presentation/motion/stagger.hpp"
 #include "support/test_engine.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tombrelle::test {
 namespace {
@@ -63,6 +64,24 @@ TEST_F(Motions, AColorFadeOutlastsCancellingAndRemoval) {
     box.removeSelf();
     wait(150);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Motions, AColorFadeAskedToDebugLogsItsColoursInADevelopmentBuild) {
+    log::setLevel(log::Level::debug);
+    testing::internal::CaptureStderr();
+    fromtocolor(scope, box, Color::white(), Color::black(), {.time = 100}, true);
+    fromtocolor(scope, other, Color::white(), Color::black(), {.time = 100});
+    wait(200);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    log::setLevel(log::Level::error);
+    if (developmentBuild) {
+        // Only the one that was asked logs: its colours, then every step down to black.
+        EXPECT_THAT(printed, testing::MatchesRegex("[^\n]* from 1 1 1 to 0 0 0\n"
+                                                   "([^\n]* [.0-9]+ [.0-9]+ [.0-9]+\n)+"
+                                                   "[^\n]* 0 0 0\n"));
+    } else {
+        EXPECT_EQ(printed, "");
+    }
 }
 
 } // namespace

@@ -50,6 +50,13 @@ TEST_F(Screenshots, TheHeldCaptureReplacesThePreviousFileOnce) {
     EXPECT_EQ(readBitmap(capturer.currentFile()).value_or(Bitmap()).width, 64);
 }
 
+TEST_F(Screenshots, TheFileIsNamedInWholeMilliseconds) {
+    wait(10);
+    capturer.immediateScreenshot();
+    capturer.saveFile();
+    EXPECT_EQ(capturer.getCurrentFilename(), "screenshot516.jpg");
+}
+
 TEST_F(Screenshots, ThePreviousFileStaysWhenThereIsNoNewOne) {
     std::filesystem::create_directory(documents.path() / "screenshot500.jpg");
     capturer.immediateScreenshot();

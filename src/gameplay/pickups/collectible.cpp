@@ -10,9 +10,12 @@ namespace {
 
 constexpr Size powerupShadowSize{310, 310};
 constexpr double powerupIconScale = 0.7;
-constexpr double stayAfterCollection = 2700;
+constexpr double starShrinkTime = 200;
+constexpr double powerupBurstTime = 250;
+// After its effect: long enough for the shards, which go with their star.
+constexpr double stayAfterEffect = 2500;
 
-static_assert(stayAfterCollection > StarShards::flightTime, "the shards go with their star");
+static_assert(starShrinkTime + stayAfterEffect > StarShards::flightTime, "the shards go with their star");
 
 } // namespace
 
@@ -41,7 +44,7 @@ void Collectible::collect() {
         powerupAnimation();
     else
         shatter();
-    scope.after(stayAfterCollection, [this] { removeSelf(); });
+    scope.after((isPowerup() ? powerupBurstTime : starShrinkTime) + stayAfterEffect, [this] { removeSelf(); });
     player.handleStatistics(isPowerup() ? PickupKind::powerup : PickupKind::star);
 }
 
@@ -76,7 +79,7 @@ void Collectible::starfestPulse() {
 void Collectible::shatter() {
     effect = toolkit.engine.stage.add<StarShards>(toolkit);
     effect->moveTo(localToContent());
-    scope.transition(itemIcon, {.scale = properties::tinyScale, .time = 200});
+    scope.transition(itemIcon, {.scale = properties::tinyScale, .time = starShrinkTime});
 }
 
 void Collectible::powerupAnimation() {
@@ -84,7 +87,8 @@ void Collectible::powerupAnimation() {
     effect = toolkit.engine.stage.add<Image>(itemIcon.picture());
     effect->moveTo(itemIcon.localToContent());
     effect->setScale(powerupIconScale);
-    scope.transition(*effect, {.scale = 4, .alpha = 0, .time = 250, .onComplete = [this] { effect.remove(); }});
+    scope.transition(*effect,
+                     {.scale = 4, .alpha = 0, .time = powerupBurstTime, .onComplete = [this] { effect.remove(); }});
 }
 
 } // namespace tombrelle
