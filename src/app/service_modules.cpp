@@ -24,7 +24,8 @@ std::unique_ptr<Ads> makeAds(CoreModules& core, Toolkit& toolkit) {
     if (platform.device.isSimulator)
         return std::make_unique<AdsSimulator>(testPictures(core), platform.dialogs, core.player);
     return std::make_unique<NetworkAds>(NetworkAds::Needs{toolkit, platform.outside.adNetwork, platform.outside.http,
-                                                          platform.device, platform.clock, core.settings, core.player});
+                                                          platform.device, platform.system, platform.clock,
+                                                          core.settings, core.player});
 }
 
 std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core) {

@@ -13,9 +13,13 @@ namespace tombrelle {
 // Whether a name from outside can be joined to a folder without leading anywhere else.
 bool isPlainFileName(std::string_view name);
 
+// Without the content, `error` says why.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::error_code& error);
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-// Writes aside and then renames, so that the name never stands for half a file. Answers whether it worked.
+// Writes aside and then renames, so that the name never stands for half a file. Answers whether it worked, and
+// otherwise `error` says why.
+bool writeFile(const std::filesystem::path& file, std::string_view content, std::error_code& error);
 bool writeFile(const std::filesystem::path& file, std::string_view content);
 
 // Writes one file at a time on a thread of its own, since encoding and making a file can take longer than a frame.

@@ -16,6 +16,11 @@ void HostSystem::keepScreenAwake() {
     desktop.keepScreenAwake();
 }
 
+// A window has no system bars of its own.
+void HostSystem::setDefaultSystemUiVisibility() {
+    log.record("system", "setSystemUiVisibility", {{"visibility", "default"}});
+}
+
 bool HostSystem::openURL(const std::string& address) {
     log.record("system", "openURL", {{"url", address}});
     // A desktop has none of the phone apps that other schemes stand for, and the game falls back on their web pages.

@@ -13,6 +13,7 @@ public:
 
     void hideStatusBar() override;
     void keepScreenAwake() override;
+    void setDefaultSystemUiVisibility() override;
     bool openURL(const std::string& address) override;
     void requestExit() override;
     bool setAmbientAudioMix() override;

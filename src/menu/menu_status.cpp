@@ -6,8 +6,7 @@
 namespace tombrelle {
 
 bool MenuStatus::isCovered() const {
-    const auto isScreen = [](const auto& object) { return dynamic_cast<const PopupScreen*>(object.get()) != nullptr; };
-    return drawIsOpen || std::ranges::any_of(stage.children(), isScreen);
+    return drawIsOpen || isAnyScreenOpen(stage);
 }
 
 bool MenuStatus::isInFront() const {

@@ -13,6 +13,10 @@ public:
     virtual void hideStatusBar() = 0;
     virtual void keepScreenAwake() = 0;
 
+    // Android's system UI visibility "default": an ad that covers the screen expects the system bars as the system
+    // draws them, not hidden by the game. Other systems have no such setting.
+    virtual void setDefaultSystemUiVisibility() = 0;
+
     // Answers whether something could open the address.
     virtual bool openURL(const std::string& address) = 0;
 

@@ -110,6 +110,7 @@ struct BrowserOnly : System {
     bool openURL(const std::string& address) override { return tried.emplace_back(address).starts_with("web"); }
     void hideStatusBar() override {}
     void keepScreenAwake() override {}
+    void setDefaultSystemUiVisibility() override {}
     void requestExit() override {}
     bool setAmbientAudioMix() override { return false; }
     bool isOtherAudioPlaying() const override { return false; }

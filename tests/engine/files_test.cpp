@@ -1,4 +1,5 @@
 #include "engine/files.hpp"
+#include "support/folders.hpp"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,28 @@ TEST(BackgroundWrite, EachWriteWaitsForTheOneBeforeAndAFailureIsAnswered) {
     writes.start([]() -> bool { throw std::runtime_error("the disk is gone"); });
     EXPECT_FALSE(writes.finish());
     EXPECT_TRUE(writes.finish());
+}
+
+// A caller that reports a failure needs the reason, not whatever `errno` was left holding.
+TEST(Files, AFailureSaysWhy) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "a folder");
+    std::error_code error;
+
+    EXPECT_FALSE(readFile(folder.path() / "a folder", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_FALSE(readFile(folder.path() / "missing", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+
+    EXPECT_FALSE(writeFile(folder.path() / "a folder", "text", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "a folder.partial"));
+    EXPECT_FALSE(writeFile(folder.path() / "missing" / "file", "text", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+
+    EXPECT_TRUE(writeFile(folder.path() / "file", "text", error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(readFile(folder.path() / "file", error), "text");
 }
 
 } // namespace

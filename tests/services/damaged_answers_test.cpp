@@ -118,6 +118,18 @@ public:
     std::function<void(bool)> listener;
 };
 
+class SilentSystem : public System {
+public:
+    void hideStatusBar() override {}
+    void keepScreenAwake() override {}
+    void setDefaultSystemUiVisibility() override {}
+    bool openURL(const std::string&) override { return false; }
+    void requestExit() override {}
+    bool setAmbientAudioMix() override { return false; }
+    bool isOtherAudioPlaying() const override { return false; }
+    std::int64_t memoryInUse() const override { return 0; }
+};
+
 // Each request of the game is answered at most once, and the button that stands in for a vanished ad on Android
 // answers only what is still waiting.
 TEST(DamagedAnswers, AnAdNetworkThatSaysAnythingAnswersEachRequestAtMostOnce) {
@@ -125,8 +137,9 @@ TEST(DamagedAnswers, AnAdNetworkThatSaysAnythingAnswersEachRequestAtMostOnce) {
         TestToolkit test(engineSettings(), {.system = system});
         RamblingAdNetwork network;
         UnansweringHttp http;
+        SilentSystem silentSystem;
         const BuildSettings settings = BuildSettings::ofThisBuild();
-        NetworkAds ads({test.toolkit, &network, http, test.device, test.clock, settings, test.player});
+        NetworkAds ads({test.toolkit, &network, http, test.device, silentSystem, test.clock, settings, test.player});
         Random random(29);
         std::vector<int> answers;
         const auto answered = [&answers](std::size_t request) {

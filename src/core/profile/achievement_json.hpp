@@ -101,6 +101,7 @@ void mapFields(auto& field, Either<AchievementRecord> auto& record) {
     field("blockedUntilRunOverEvent", record.blockedUntilRunOverEvent);
     field("clearProgressOnUnblock", record.clearProgressOnUnblock);
     field("popupShown", record.popupShown)("requestOnly", record.requestOnly);
+    field("analyticsReported", record.analyticsReported);
 }
 
 } // namespace tombrelle

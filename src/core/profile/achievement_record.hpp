@@ -101,8 +101,9 @@ struct AchievementRecord : AchievementRules {
     bool waitingForRunOverToCompleteChallenge = false;
     bool blockedUntilRunOverEvent = false;
     bool clearProgressOnUnblock = false;
-    bool popupShown = false;  // and reported to the game network
-    bool requestOnly = false; // shown, but still to be reported
+    bool popupShown = false;        // and reported to the game network
+    bool requestOnly = false;       // shown, but still to be reported
+    bool analyticsReported = false; // its completion has been counted, which happens once however often it is sent
 
     bool operator==(const AchievementRecord&) const = default;
 };

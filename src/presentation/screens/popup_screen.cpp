@@ -112,4 +112,9 @@ void PopupScreen::finalize() {
     darkOverlay.remove();
 }
 
+bool isAnyScreenOpen(const Group& stage) {
+    const auto isScreen = [](const auto& object) { return dynamic_cast<const PopupScreen*>(object.get()) != nullptr; };
+    return std::ranges::any_of(stage.children(), isScreen);
+}
+
 } // namespace tombrelle

@@ -81,4 +81,7 @@ private:
     bool isShown = false;
 };
 
+// Whether a screen lies on the stage: open, on its way, or parked for the screen that it opened.
+bool isAnyScreenOpen(const Group& stage);
+
 } // namespace tombrelle

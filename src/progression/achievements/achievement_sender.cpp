@@ -47,13 +47,24 @@ void AchievementSender::sendFrom(const Batch& batch, std::size_t position) {
                                             scope.guard([this, batch, position] { sendFrom(batch, position + 1); }));
 }
 
-void AchievementSender::sendAchievementProgressToGameServer(int typeId, const Callback& next) {
-    const std::vector<AchievementRecord>& records = needs.player.getValue(keys::achievements);
-    const AchievementRecord& record = records.at(typeId - 1);
-    if (std::ranges::all_of(records, &AchievementRecord::success))
+// A record is sent again until the game network has it, and on some networks at every bookkeeping: the analytics
+// count each completion once, and the last one also as the completion of them all.
+void AchievementSender::reportCompletion(int typeId) {
+    std::vector<AchievementRecord>& records = needs.player.editValue(keys::achievements, doNotWriteToFile);
+    AchievementRecord& record = records.at(typeId - 1);
+    if (!record.success || record.analyticsReported)
+        return;
+    record.analyticsReported = true;
+    const bool isLast = std::ranges::all_of(
+        records, [](const AchievementRecord& each) { return each.success && each.analyticsReported; });
+    if (isLast)
         events.dispatch(eventTypeGAAchievementComplete, {.id = "ALL"});
-    if (record.success)
-        events.dispatch(eventTypeGAAchievementComplete, {.id = record.ids.gamecenter});
+    events.dispatch(eventTypeGAAchievementComplete, {.id = record.ids.gamecenter});
+}
+
+void AchievementSender::sendAchievementProgressToGameServer(int typeId, const Callback& next) {
+    reportCompletion(typeId);
+    const AchievementRecord& record = needs.player.getValue(keys::achievements).at(typeId - 1);
 
     // Only Google Play shows how far along an achievement is.
     const int percent = percentOf(record);

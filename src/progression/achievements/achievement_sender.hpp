@@ -22,6 +22,7 @@ public:
 
 private:
     void sendFrom(const Batch& batch, std::size_t position);
+    void reportCompletion(int typeId);
     void sendAchievementProgressToGameServer(int typeId, const Callback& next);
 
     AchievementNeeds needs;

@@ -64,6 +64,7 @@ void NetworkAds::showInterstitial(const ShowInterstitial& request) {
         progressFurther();
         return;
     }
+    needs.system.setDefaultSystemUiVisibility();
     client->show(AdType::interstitial);
     interstitialLastShown = needs.clock.now();
     showFakePlayButton();

@@ -8,6 +8,7 @@
 #include "platform/ad_network.hpp"
 #include "platform/device.hpp"
 #include "platform/http.hpp"
+#include "platform/system.hpp"
 #include "platform/wall_clock.hpp"
 #include "services/ads/ads.hpp"
 
@@ -23,6 +24,7 @@ public:
         AdNetwork* client; // without one, nothing is available and every request is answered at once
         Http& http;
         const Device& device;
+        System& system;
         const WallClock& clock;
         const BuildSettings& settings;
         const Player& player;

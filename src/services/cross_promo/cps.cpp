@@ -6,8 +6,6 @@
 #include "engine/files.hpp"
 #include "presentation/toolkit.hpp"
 
-#include <cerrno>
-
 namespace tombrelle {
 
 namespace {
@@ -112,20 +110,22 @@ void Cps::readCache() {
     std::error_code ignored;
     if (!std::filesystem::exists(cacheFile(), ignored))
         return;
-    const std::optional<std::string> cache = readFile(cacheFile());
+    std::error_code error;
+    const std::optional<std::string> cache = readFile(cacheFile(), error);
     if (!cache)
-        reportCacheError();
+        reportCacheError(error);
     else if (std::optional<PromoGames> cached = decodeGamesCache(*cache))
         games = std::move(*cached);
 }
 
 void Cps::writeCache() const {
-    if (!writeFile(cacheFile(), encodeGamesCache(games)))
-        reportCacheError();
+    std::error_code error;
+    if (!writeFile(cacheFile(), encodeGamesCache(games), error))
+        reportCacheError(error);
 }
 
-void Cps::reportCacheError() const {
-    events.dispatch(eventTypeGAFBERRORMessage, {.message = "cps:" + std::generic_category().message(errno)});
+void Cps::reportCacheError(const std::error_code& error) const {
+    events.dispatch(eventTypeGAFBERRORMessage, {.message = "cps:" + error.message()});
 }
 
 void Cps::downloadIcons() const {

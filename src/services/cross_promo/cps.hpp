@@ -51,7 +51,7 @@ private:
     std::filesystem::path cacheFile() const { return needs.folders.caches / "cps_data"; }
     void readCache();
     void writeCache() const;
-    void reportCacheError() const;
+    void reportCacheError(const std::error_code& error) const;
 
     void downloadIcons() const;
     std::unique_ptr<Group> iconOf(const PromoGameEntry& game) const;

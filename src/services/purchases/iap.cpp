@@ -1,10 +1,14 @@
 #include "services/purchases/iap.hpp"
 
 #include "core/events/input_events.hpp"
+#include "core/events/menu_events.hpp"
+#include "core/events/run_events.hpp"
 #include "core/language/texts.hpp"
 #include "core/log.hpp"
 #include "core/properties/products.hpp"
 #include "services/purchases/prices.hpp"
+
+#include <utility>
 
 namespace tombrelle {
 
@@ -23,6 +27,14 @@ Iap::Iap(StoreWrapper& wrapper, const ServiceFlags& flags, Dialogs& systemDialog
     scope.listen(eventTypeIapGetPrices, [this] { getPrices(); });
     scope.listen(eventTypeIapBuy, [this](const IapBuy& request) { buy(request); });
     scope.listen(eventTypeRestoreIAP, [this] { restore(); });
+    scope.listen(eventTypeStartGame, [this] { runIsOn = true; });
+    // A frame later, so that the menu has begun its own move-in when the grant sends the counter and the bar their
+    // news.
+    scope.listen(eventTypeMenuMoveIn, [this] {
+        runIsOn = false;
+        if (!heldForMenu.empty())
+            scope.after(1, [this] { announceHeld(); });
+    });
     storeWrapper.init([this](const StoreTransaction& transaction) { handleInAppPurchase(transaction); });
 }
 
@@ -41,6 +53,7 @@ void Iap::buy(const IapBuy& request) {
         tellLoadingPrices();
         return;
     }
+    restoringOwned = false;
     storeWrapper.purchase({request.type});
     // Without a store there is only the wrapper's alert, and no answer would switch the indicator off.
     if (storeWrapper.storeName() != StoreName::none)
@@ -65,12 +78,12 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         const ProductInfo info = storeWrapper.getProductInfo(*type);
         const auto kept = prices.find(*type);
         std::string price = info.price ? std::string(*info.price) : kept != prices.end() ? kept->second : "";
-        announce(
-            {.type = *type,
-             .transaction = transaction,
-             .currency = std::string(info.currency),
-             .price = std::move(price),
-             .restored = serviceFlags.androidRestoringPurchases || transaction.state == TransactionState::restored});
+        announce({.type = *type,
+                  .transaction = transaction,
+                  .currency = std::string(info.currency),
+                  .price = std::move(price),
+                  .restored = serviceFlags.androidRestoringPurchases || restoringOwned ||
+                              transaction.state == TransactionState::restored});
         break;
     }
     case TransactionState::cancelled:
@@ -83,6 +96,7 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         log::error("the purchase of {} failed: {} {}", transaction.productIdentifier, transaction.errorType,
                    transaction.errorString);
         if (isGooglePlay() && transaction.errorType == itemAlreadyOwned) {
+            restoringOwned = true;
             storeWrapper.restore();
         } else {
             alerts.tell(texts::nativeAlertInfoTitle, texts::nativeAlertTransactionFailed);
@@ -96,11 +110,18 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
 
 // The grant needs the board's world around it, so a purchase that the store delivers early waits for that.
 void Iap::announce(IapBought purchase) {
-    if (serviceFlags.IAP_CAN_BE_USED) {
+    if (!serviceFlags.IAP_CAN_BE_USED)
+        scope.after(announceRetryTime,
+                    [this, purchase = std::move(purchase)]() mutable { announce(std::move(purchase)); });
+    else if (runIsOn)
+        heldForMenu.push_back(std::move(purchase));
+    else
         events.dispatch(eventTypeIapBought, purchase);
-        return;
-    }
-    scope.after(announceRetryTime, [this, purchase = std::move(purchase)]() mutable { announce(std::move(purchase)); });
+}
+
+void Iap::announceHeld() {
+    for (IapBought& purchase : std::exchange(heldForMenu, {}))
+        announce(std::move(purchase));
 }
 
 void Iap::finishTransaction(const StoreTransaction& transaction) {

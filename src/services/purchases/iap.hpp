@@ -1,5 +1,6 @@
 // Carries a purchase from the shop's price button to the store and back: announces what the store delivers, finishes
-// it once it has been granted, serves the shop's price request and the settings' restore.
+// it once it has been granted, serves the shop's price request and the settings' restore. What the store delivers on
+// its own during a run waits for the menu, since the grant's alert would take the player's taps.
 #pragma once
 
 #include "core/events/purchase_events.hpp"
@@ -32,6 +33,7 @@ private:
     void buy(const IapBuy& request);
     void handleInAppPurchase(const StoreTransaction& transaction);
     void announce(IapBought purchase);
+    void announceHeld();
     void finishTransaction(const StoreTransaction& transaction);
     void restore();
     void getPrices();
@@ -47,7 +49,11 @@ private:
     const Alerts& alerts;
     Dispatcher& events;
     PriceList prices;
+    bool runIsOn = false; // from the start of a run until the menu moves back in
+    std::vector<IapBought> heldForMenu;
     bool loadingProducts = false;
+    // Google Play gives what was paid for already back as purchased, until the player buys again.
+    bool restoringOwned = false;
     Scope scope;
 };
 

@@ -7,6 +7,7 @@
 #include "core/language/texts.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/shops.hpp"
+#include "engine/loop/engine_events.hpp"
 #include "presentation/motion/loops.hpp"
 #include "presentation/stars/reward_particles.hpp"
 #include "presentation/toolkit.hpp"
@@ -27,7 +28,7 @@ ShopVideoButton::ShopVideoButton(ShopNeeds shopNeeds, VideoOffer videoOffer)
     toolkit.addImage(background, "button-large.png");
     addCaption();
     Button::changeColor();
-    hideWhenOfNoUse();
+    hideWhenOfNoUse(false);
 }
 
 // A camera, then "GET 25", a star and "FREE".
@@ -80,7 +81,7 @@ void ShopVideoButton::onAnswer(const VideoAnswer& answer) {
 
     counterIsMuted = false;
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
-    hideWhenOfNoUse();
+    hideWhenOfNoUse(answer.failed);
 }
 
 void ShopVideoButton::pay() {
@@ -102,9 +103,24 @@ void ShopVideoButton::pay() {
     });
 }
 
-void ShopVideoButton::hideWhenOfNoUse() {
-    if (!needs.isIncentivizedAvailable() || (offer.isOfUse && !offer.isOfUse()))
+// A video that failed or was left may be tried again, but the network fetches the next one only after its answer:
+// the button waits for it out of sight.
+void ShopVideoButton::hideWhenOfNoUse(bool mayComeBack) {
+    if (offer.isOfUse && !offer.isOfUse()) {
         isVisible = false;
+        return;
+    }
+    if (needs.isIncentivizedAvailable())
+        return;
+    isVisible = false;
+    if (!mayComeBack)
+        return;
+    waitingForVideo.listen(enterFrame, [this] {
+        if (!needs.isIncentivizedAvailable())
+            return;
+        waitingForVideo.clear();
+        isVisible = true;
+    });
 }
 
 void ShopVideoButton::settleCounter() {

@@ -31,11 +31,12 @@ private:
     void watchVideo();
     void onAnswer(const VideoAnswer& answer);
     void pay();
-    void hideWhenOfNoUse();
+    void hideWhenOfNoUse(bool mayComeBack);
 
     ShopNeeds needs;
     VideoOffer offer;
     Scope& heartbeat = makeScope();
+    Scope& waitingForVideo = makeScope();
     Timer untilCount;
     bool wasTapped = false;
     bool counterIsMuted = false;

@@ -77,6 +77,34 @@ TEST_P(AdsJourney, EachVideoOutcomeIsAnsweredOnceAndOnlyACompleteOnePays) {
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+// The network fetches its next video only after the answer, so at that moment none is ready.
+TEST_P(AdsJourney, AVideoThatDidNotPayCanBeWatchedAgainOnceTheNextIsReady) {
+    openMenu({{"powerupsEnabled", true}});
+    game().wait(1000);
+    int expected = 0;
+    for (const std::string_view shop : {"starsCounter", "powerupsButton"}) {
+        SCOPED_TRACE(shop);
+        press(shop);
+        for (const std::string_view order : {"incomplete", "failed"}) {
+            SCOPED_TRACE(order);
+            game().log.clear();
+            watchVideo(order);
+            ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
+            ASSERT_TRUE(game().waitUntil([this] { return game().sees("videoButton"); }, 3000));
+            game().wait(700); // past the lock that follows a press
+        }
+        game().log.clear();
+        watchVideo("complete");
+        ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
+        expected += currencyToAddOnVideoWatched;
+        game().wait(2000);
+        EXPECT_EQ(stars(), expected);
+        game().back();
+        game().wait(2000);
+    }
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
 TEST_P(AdsJourney, WithoutAVideoTheShopOffersNone) {
     openMenu();
     game().outcome("video", "unavailable");
@@ -131,6 +159,13 @@ TEST_P(InterstitialJourney, EachInterstitialOutcomeBringsTheMenuBackOnce) {
         ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
         game().wait(3000);
         EXPECT_EQ(game().log.calls("ads", "show").size(), each.isShown ? 1U : 0U);
+        // The ad finds the system bars as the system draws them.
+        const std::vector<LogEntry> systemBars = game().log.calls("system", "setSystemUiVisibility");
+        ASSERT_EQ(systemBars.size(), each.isShown ? 1U : 0U);
+        if (each.isShown) {
+            EXPECT_EQ(systemBars[0].details["visibility"], "default");
+            EXPECT_LE(systemBars[0].ms, game().log.calls("ads", "show")[0].ms);
+        }
         std::vector<std::string> responses = adResponses();
         std::erase_if(responses, [](const std::string& response) { return response.starts_with("ON_AD_FETCH"); });
         EXPECT_EQ(responses, each.responses);

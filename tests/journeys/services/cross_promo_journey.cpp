@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
+#include "core/events/analytics_events.hpp"
 #include "engine/files.hpp"
 #include "harness/menu_journey.hpp"
 #include "support/folders.hpp"
@@ -175,6 +176,19 @@ TEST_P(CrossPromotion, GarbageOrSilenceFromTheServiceKeepsTheListThatWasCached) 
     ASSERT_TRUE(game().waitUntil([this] { return !game().log.calls("http", "failed").empty(); }, 30'000));
     EXPECT_THAT(game().log.calls("http", "failed")[0].details.dump(), testing::HasSubstr("imeout"));
     EXPECT_EQ(cachedGames(), cached);
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// Nothing but the analytics error hears of it, and that has to say what went wrong.
+TEST_P(CrossPromotion, ACacheThatCannotBeReadOrWrittenIsReportedWithItsReason) {
+    std::filesystem::remove(folders().caches / "cps_data");
+    std::filesystem::create_directory(folders().caches / "cps_data");
+    game().log.clear();
+    restart();
+    const std::vector<LogEntry> reports = game().log.events(eventTypeGAFBERRORMessage.name);
+    ASSERT_EQ(reports.size(), 2U) << "one for the read, one for the write after the answer";
+    for (const LogEntry& report : reports)
+        EXPECT_EQ(report.details["message"], "cps:" + std::make_error_code(std::errc::is_a_directory).message());
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 

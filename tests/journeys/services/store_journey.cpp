@@ -1,9 +1,11 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
+#include "core/events/menu_events.hpp"
 #include "core/language/texts.hpp"
 #include "core/properties/products.hpp"
 #include "harness/menu_journey.hpp"
 #include "host/services/store_quotes.hpp"
+#include "playtest/bot.hpp"
 #include "services/purchases/prices.hpp"
 
 namespace tombrelle::test {
@@ -34,6 +36,14 @@ protected:
     bool waitForAlert() {
         return game().waitUntil([this] { return game().dialog() && game().dialog()->title != "Confirm your purchase"; },
                                 3000);
+    }
+
+    // It comes at every launch.
+    void closePublishersAd() {
+        while (game().dialog()) {
+            ASSERT_EQ(game().dialog()->title, "Publisher's test ad");
+            game().answer(1);
+        }
     }
 
     std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
@@ -114,6 +124,7 @@ TEST_P(StoreJourney, AnOwnedProductComesBackWithoutAFailure) {
     openShop();
     buyOnTheSheet("buyButton1");
     game().answer(1);
+    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U);
     game().log.clear();
     game().outcome("purchase", "owned");
     game().wait(700);
@@ -125,6 +136,7 @@ TEST_P(StoreJourney, AnOwnedProductComesBackWithoutAFailure) {
     while (game().dialog())
         game().answer(1);
     EXPECT_TRUE(game().buttonsOn());
+    EXPECT_EQ(game().log.calls("analytics", "business").size(), 0U) << "it was paid for once, and counted then";
 }
 
 TEST_P(StoreJourney, ACrashBetweenTheStoresAnswerAndTheGrantDeliversTheStarsOnceAtTheNextLaunch) {
@@ -175,6 +187,83 @@ TEST_P(StoreJourney, TheShopShowsEachPriceAsTheStoreQuotesItInTheCountry) {
             EXPECT_EQ(digitsOf(label->text), digitsOf(quoted));
         }
     }
+}
+
+// The grant's alert would take the taps of a run that began before the store's delivery had its turn.
+TEST_P(StoreJourney, APurchaseRedeliveredDuringARunWaitsForTheMenu) {
+    openShop();
+    game().press("buyButton2");
+    ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+    game().answer(1);
+    ASSERT_TRUE(game().waitUntil([this] { return !game().host().outside.store->openTransactions().empty(); }, 1000));
+    game().crashAndRestart();
+    Bot bot(game());
+    bot.appetites.stars = Appetite::avoid;
+    bot.onFrame = [this] {
+        if (game().dialog() && game().dialog()->title == "Publisher's test ad")
+            game().answer(1);
+    };
+    bot.startRun();
+    bot.playUntil([this] { return game().now() > Iap::announceRetryTime + 2000; });
+    ASSERT_TRUE(bot.isInRun()) << "the run went on past the first retry";
+    EXPECT_FALSE(game().dialog());
+    EXPECT_EQ(stars(), 0);
+
+    bot.miss();
+    ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
+    ASSERT_TRUE(waitForAlert());
+    EXPECT_THAT(game().dialog()->text, testing::HasSubstr(std::to_string(iapTypeHardCurrencyValue1)));
+    game().answer(1);
+    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+    game().restart();
+    game().wait(startUpTime + Iap::announceRetryTime);
+    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+    EXPECT_FALSE(game().dialog());
+}
+
+// The first purchase brings a fresh challenge bar up when it arrives as a restore, but not in front of the screen where
+// the player is: there it would cover the screen's buttons.
+TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToClose) {
+    openShop();
+    buyOnTheSheet("buyButton1");
+    game().answer(1);
+
+    // A new phone: the profile starts anew, and the store remembers the double value.
+    game().player().removeValue(keys::adsDisabled);
+    game().player().setValue(keys::doubleStars, false);
+    game().restart();
+    game().wait(startUpTime);
+    closePublishersAd();
+    press("settingsButton");
+    press("restoreButton");
+    ASSERT_TRUE(waitForAlert());
+    game().answer(1);
+    game().wait(2000);
+    ASSERT_FALSE(game().player().adsAreEnabled());
+    EXPECT_FALSE(game().sees("challengeBar"));
+    game().back();
+    EXPECT_TRUE(game().waitToSee("challengeBar", 2000));
+    EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// Apple and Amazon give an owned product back as restored, at the price button of the open shop.
+TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheShopWaitsForItToClose) {
+    if (isGooglePlay())
+        GTEST_SKIP() << "Google Play answers with its error 7, and the store has nothing to restore";
+    openShop();
+    game().outcome("purchase", "owned");
+    game().wait(700);
+    game().press("buyButton2");
+    ASSERT_TRUE(waitForAlert());
+    game().answer(1);
+    game().wait(2000);
+    ASSERT_FALSE(game().player().adsAreEnabled());
+    EXPECT_FALSE(game().sees("challengeBar"));
+    EXPECT_TRUE(game().sees("buyButton2"));
+    game().back();
+    EXPECT_TRUE(game().waitToSee("challengeBar", 2000));
+    EXPECT_TRUE(isAtRestAndPlayable());
 }
 
 // A player short of stars for a draw is offered the shop, and comes back from it to the characters.

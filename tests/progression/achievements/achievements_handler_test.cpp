@@ -1,4 +1,5 @@
 #include "core/build_settings.hpp"
+#include "core/events/analytics_events.hpp"
 #include "core/events/challenge_events.hpp"
 #include "core/events/game_network_events.hpp"
 #include "core/events/run_events.hpp"
@@ -174,6 +175,27 @@ TEST_F(Achievements, AnUnansweredReportEndsItsBatchAndComesBackInTheNext) {
     isAnswering = true;
     endRun();
     EXPECT_EQ(reported, (std::vector{warmingUp, warmingUp, upForIt}));
+}
+
+// Without its banner the record is sent at every bookkeeping, and a network may want it so for ever.
+TEST_F(Achievements, EachCompletionReachesTheAnalyticsOnceHoweverOftenItIsSent) {
+    std::vector<std::string> completions;
+    scope.listen(eventTypeGAAchievementComplete,
+                 [&](const GAAchievementComplete& completion) { completions.push_back(completion.id); });
+    launch();
+    score(15);
+    endRun();
+    endRun();
+    EXPECT_EQ(std::ranges::count(reported, warmingUp), 2);
+
+    for (AchievementRecord& each : player.editValue(keys::achievements))
+        if (each.typeId != thirteen && !each.success)
+            each.success = each.analyticsReported = true;
+    score(13);
+    endRun();
+    endRun();
+    EXPECT_EQ(completions,
+              (std::vector<std::string>{record(warmingUp).ids.gamecenter, "ALL", record(thirteen).ids.gamecenter}));
 }
 
 } // namespace

@@ -1,19 +1,22 @@
 #include "progression/challenges/views/challenge_bar_host.hpp"
 
 #include "core/events/run_events.hpp"
+#include "engine/loop/engine_events.hpp"
+#include "presentation/screens/popup_screen.hpp"
 #include "presentation/toolkit.hpp"
 
 namespace tombrelle {
 
 ChallengeBarHost::ChallengeBarHost(Toolkit& toolkit, const LadderNeeds& needs, const ChallengeLadder& ladder,
                                    PaidSkip& skip)
-    : toolkit(toolkit), needs(needs), ladder(ladder), skip(skip), scope(toolkit.engine) {
+    : toolkit(toolkit), needs(needs), ladder(ladder), skip(skip), scope(toolkit.engine),
+      waitingForScreens(toolkit.engine) {
     scope.listen(eventTypeGenerateChallengeBar,
                  [this](const GenerateChallengeBar& request) { generateChallengeBar(request); });
-    scope.listen(eventTypeRegenerateAndShowChallengeBar, [&toolkit](const RegenerateChallengeBar& request) {
-        toolkit.engine.events.dispatch(eventTypeGenerateChallengeBar, {.showIt = !request.doNotShow});
-    });
+    scope.listen(eventTypeRegenerateAndShowChallengeBar,
+                 [this](const RegenerateChallengeBar& request) { regenerateAndShowChallengeBar(request); });
     scope.listen(eventTypeStartGame, [this] {
+        waitingForScreens.clear();
         if (challengeBar)
             challengeBar->stopTransitionsRemoveListeners();
     });
@@ -22,18 +25,37 @@ ChallengeBarHost::ChallengeBarHost(Toolkit& toolkit, const LadderNeeds& needs, c
 void ChallengeBarHost::generateChallengeBar(const GenerateChallengeBar& request) {
     if (needs.run.inGame && !request.revive)
         return;
+    waitingForScreens.clear();
     if (challengeBar)
         challengeBar->removeMe();
 
     ChallengeBar& bar = toolkit.engine.stage.add<ChallengeBar>(toolkit, needs.run, contentFor(request));
     challengeBar = bar;
-
-    // A bar that stays out of sight leaves the news of a new challenge to a later one.
-    if (request.showIt) {
-        needs.player.setValue(keys::newChallenge, false, doNotWriteToFile);
-        toolkit.engine.events.dispatch(eventTypeShowChallengeWidget, {.revive = request.revive});
-    }
+    if (request.showIt)
+        showChallengeBar(request.revive);
     callIfSet(request.callback, bar);
+}
+
+// A bar in front of a screen would cover its buttons.
+void ChallengeBarHost::regenerateAndShowChallengeBar(const RegenerateChallengeBar& request) {
+    const Group& stage = toolkit.engine.stage;
+    const bool waits = !request.doNotShow && isAnyScreenOpen(stage);
+    toolkit.engine.events.dispatch(eventTypeGenerateChallengeBar, {.showIt = !request.doNotShow && !waits});
+    if (!waits || !challengeBar)
+        return;
+    waitingForScreens.listen(enterFrame, [this, &stage] {
+        if (isAnyScreenOpen(stage))
+            return;
+        waitingForScreens.clear();
+        if (challengeBar)
+            showChallengeBar(false);
+    });
+}
+
+// A bar that stays out of sight leaves the news of a new challenge to a later one.
+void ChallengeBarHost::showChallengeBar(bool revive) {
+    needs.player.setValue(keys::newChallenge, false, doNotWriteToFile);
+    toolkit.engine.events.dispatch(eventTypeShowChallengeWidget, {.revive = revive});
 }
 
 ChallengeBarContent ChallengeBarHost::contentFor(const GenerateChallengeBar& request) {

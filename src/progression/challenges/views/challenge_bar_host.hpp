@@ -1,4 +1,5 @@
-// Keeps the one challenge bar on the stage, so that any screen can ask for a fresh one by an event.
+// Keeps the one challenge bar on the stage, so that any screen can ask for a fresh one by an event. A bar asked for
+// while a screen is open, by a purchase made there, waits below the screen's edge until the screens have closed.
 #pragma once
 
 #include "core/events/challenge_events.hpp"
@@ -13,6 +14,8 @@ public:
 
 private:
     void generateChallengeBar(const GenerateChallengeBar& request);
+    void regenerateAndShowChallengeBar(const RegenerateChallengeBar& request);
+    void showChallengeBar(bool revive);
     ChallengeBarContent contentFor(const GenerateChallengeBar& request);
 
     Toolkit& toolkit;
@@ -21,6 +24,7 @@ private:
     PaidSkip& skip;
     Handle<ChallengeBar> challengeBar;
     Scope scope;
+    Scope waitingForScreens;
 };
 
 } // namespace tombrelle
