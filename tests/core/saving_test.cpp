@@ -138,6 +138,15 @@ protected:
         return json::parse(query(file, "SELECT value FROM icebox").at(0))["options"];
     }
 
+    // The bytes of every file kept aside in place of that one.
+    std::vector<std::string> keptAside(const char* file) const {
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with(std::string(file) + ".unreadable"))
+                kept.push_back(readFile(entry.path()).value_or(""));
+        return kept;
+    }
+
     TemporaryFolder folder;
     TestClock clock;
     EventLoop loop;
@@ -282,9 +291,20 @@ TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {
         folder.write(backupFile, olderBackup);
 
         damage();
+        const std::optional<std::string> damaged = readFile(folder.path() / mainFile);
+        const std::size_t keptBefore = keptAside(mainFile).size();
         launch();
         EXPECT_EQ(stars(), 555);
         EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 555);
+
+        // Whatever was left of the damaged file is kept beside it, not written over.
+        const std::vector<std::string> kept = keptAside(mainFile);
+        if (damaged && !damaged->empty()) {
+            ASSERT_EQ(kept.size(), keptBefore + 1);
+            EXPECT_TRUE(std::ranges::count(kept, *damaged));
+        } else {
+            EXPECT_EQ(kept.size(), keptBefore);
+        }
     }
 }
 

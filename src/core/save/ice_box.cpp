@@ -69,10 +69,16 @@ void IceBox::load(UnixSeconds now) {
         return;
     }
     header = *stored;
-    if (!signer.ac(header.cs, row->value))
+    // A box that fails its signature loads empty, as a changed file must; its bytes may still be all that is left of
+    // a profile that the disk damaged, so they are kept aside like any other file that holds no save.
+    if (!signer.ac(header.cs, row->value)) {
+        notASave = "what it holds does not match its signature";
         return;
+    }
     if (Json value = parseOrDiscard(row->value); value.is_object())
         items = std::move(value);
+    else
+        notASave = "what it holds is no JSON record";
 }
 
 Json* IceBox::retrieve(const std::string& key) {
