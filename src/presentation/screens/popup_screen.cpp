@@ -89,10 +89,11 @@ void PopupScreen::close() {
     });
 }
 
-void PopupScreen::handOver(Callback openNext) {
+void PopupScreen::handOver(Callback openNext, ButtonsMeanwhile buttons) {
     if (isMoving || !isShown)
         return;
-    toolkit.switchButtons(false);
+    if (buttons == ButtonsMeanwhile::off)
+        toolkit.switchButtons(false);
     hide(std::move(openNext), true);
 }
 
