@@ -34,7 +34,7 @@ CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const Pop
       counter(toolkit.addText(*this, std::string(), {.fontSize = 30})),
       title(toolkit.addText(*this, texts::menuCharactersScreenArrowsText,
                             {.fontSize = titleSize, .maxWidth = headerWidth})),
-      wheel(add<CharacterWheel>(toolkit, needs.player, wheelHooks())),
+      wheel(add<CharacterWheel>(toolkit, needs.player, *needs.selection.selectedCharacterData, wheelHooks())),
       backArrow(add<BackArrow>(toolkit, [this] { close(); })) {
     name = "charactersScreen";
     addTouchArea();
@@ -45,7 +45,7 @@ CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const Pop
     arrangeHeader();
     refreshColors();
     wheel.setScale(properties::tinyScale);
-    spinToSelected();
+    spinToSelected(CharacterWheel::Spin::opening);
 
     scope.listen(eventSpinCharactersChooser, [this] { spinToSelected(); });
     scope.listen(systemEvent, [this](const SystemEvent& event) {
@@ -141,7 +141,7 @@ void CharactersScreen::setCurrentPart() {
     wheel.flashPointer();
 }
 
-void CharactersScreen::spinToSelected() {
+void CharactersScreen::spinToSelected(CharacterWheel::Spin spin) {
     // The random entry is nobody's prize, so it counts on neither side.
     const Player& player = needs.player;
     counter.setText(
@@ -150,7 +150,7 @@ void CharactersScreen::spinToSelected() {
         unlockButton.remove();
 
     lockInput(Lock::spin);
-    wheel.spinTo(*needs.selection.selectedCharacterData);
+    wheel.spinTo(*needs.selection.selectedCharacterData, spin);
 }
 
 void CharactersScreen::leaveWithCurrent() {
@@ -175,15 +175,17 @@ void CharactersScreen::offerStars() {
     needs.alerts.offerStars(scope.guard([this, openStarsShop] {
         inputLock = Lock::none;
         wheel.cancelFlash();
-        handOver(openStarsShop);
+        // The stars shop switches the buttons itself.
+        handOver(openStarsShop, ButtonsMeanwhile::asTheyAre);
     }),
                             scope.guard([this] { inputLock = Lock::none; }));
 }
 
 void CharactersScreen::like(const CharacterDefinition& character) {
-    if (character.like == publisherPage)
-        needs.moxburyFacebookLike();
-    else if (!needs.socialPages.socialPluginOpen(SocialService::facebook, character.like.value_or("")))
+    const bool opened = character.like == publisherPage
+                            ? needs.likePublisherPage()
+                            : needs.socialPages.socialPluginOpen(SocialService::facebook, character.like.value_or(""));
+    if (!opened)
         return;
 
     if (needs.socialPages.device.isSimulator) {

@@ -20,7 +20,7 @@ struct CharactersScreenNeeds {
     CharacterSelection& selection;
     const Alerts& alerts;
     const SocialPages& socialPages;
-    Callback moxburyFacebookLike;
+    std::function<bool()> likePublisherPage; // whether a page was opened
 };
 
 class CharactersScreen : public PopupScreen {
@@ -45,7 +45,7 @@ private:
 
     void refreshColors();
     void setCurrentPart();
-    void spinToSelected();
+    void spinToSelected(CharacterWheel::Spin spin = CharacterWheel::Spin::alongTheList);
     void leaveWithCurrent();
 
     void unlockNewCharacter();
