@@ -69,6 +69,7 @@ void PopupScreen::finishHide(const Callback& callback) {
     onClosed();
     if (style.hideCallback == HideCallback::whenOut)
         callIfSet(keptHideCallback);
+    afterHideCallback();
     callIfSet(callback);
     removeSelf();
     if (style.hideCallback == HideCallback::whenRemoved)

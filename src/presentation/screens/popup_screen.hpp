@@ -61,8 +61,9 @@ protected:
     virtual void onShown(const Callback& showCallback);
 
     virtual bool mayClose() const { return true; }
-    virtual void onClosing() {} // a close was accepted, and the hide is about to start
-    virtual void onClosed() {}  // the final hide has ended, and the callbacks are about to run
+    virtual void onClosing() {}         // a close was accepted, and the hide is about to start
+    virtual void onClosed() {}          // the final hide has ended, and the callbacks are about to run
+    virtual void afterHideCallback() {} // the callback kept from `show` has run, and the hide's own is next
 
     // Removes the dark overlay. An override has to call it.
     void finalize() override;
