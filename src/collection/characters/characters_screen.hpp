@@ -47,6 +47,7 @@ private:
     void setCurrentPart();
     void spinToSelected(CharacterWheel::Spin spin = CharacterWheel::Spin::alongTheList);
     void leaveWithCurrent();
+    void tellMenuOfChoice();
 
     void unlockNewCharacter();
     void offerStars();
@@ -61,6 +62,7 @@ private:
     Handle<UnlockPlate> unlockButton; // until nothing is left to draw
     Stagger header;
     Lock inputLock = Lock::none;
+    bool menuIsTold = false;
     Scope& awaitingLike = makeScope();
 };
 

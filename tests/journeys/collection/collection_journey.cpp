@@ -100,7 +100,15 @@ TEST_P(Collection, DragsToACharacterClosesAndPlaysIt) {
             game().wait(1500);
             EXPECT_TRUE(game().sees("charactersScreen"));
             EXPECT_EQ(chosen(), onWheel);
+            game().log.clear();
             game().tap(game().look().named(current)->bounds.center());
+            game().wait(1000);
+            // The menu redraws its preview before the pointer flashes, and once.
+            const auto redraws = game().log.events(eventReplaceCharacterOnMainMenu.name);
+            const auto flashes = game().log.events(eventTypeSoundUnlockedArrow.name);
+            ASSERT_EQ(redraws.size(), 1);
+            ASSERT_EQ(flashes.size(), 1);
+            EXPECT_LE(redraws[0].ms, flashes[0].ms);
         } else {
             game().back();
         }
