@@ -69,6 +69,7 @@ TEST_P(Collection, DrawsUntilNobodyIsLeftToWin) {
     const int lastWon = chosen();
     game().back();
     game().wait(1500);
+    EXPECT_FALSE(game().sees("characterUnlockButton")) << "nobody is left to win";
     Bot bot(game());
     bot.startRun();
     EXPECT_EQ(playedCharacter(), lastWon);
