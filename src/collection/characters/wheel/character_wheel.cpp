@@ -124,7 +124,7 @@ void CharacterWheel::follow() {
     innerRings.follow(slotRing.rotation);
     for (const Slot& slot : slots)
         if (slot.view)
-            slot.view->clearTopEdge(toolkit.screen.y);
+            slot.view->clearEdges(toolkit.screen.bounds());
 
     const int nearest = track.findNearest(angle);
     if (nearest == currentPlace)
