@@ -19,6 +19,7 @@ constexpr double descriptionWidth = 150;
 
 // How far out from the middle of the platform they stand.
 constexpr double captionDistance = 100;
+constexpr double likeCaptionDistance = 170; // to the middle of a caption with a like button
 constexpr double lockDistance = 130;
 
 // Below the top edge, the lock and the caption are gone up to the back arrow's lower edge, and whole a little lower.
@@ -128,7 +129,7 @@ void WheelSlot::addLock(const Toolkit& toolkit, double angle) {
 
 void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors) {
     auto& caption = add<Group>();
-    caption.moveTo(polar(options.angle, captionDistance));
+    caption.moveTo(polar(options.angle, locked && data.like ? likeCaptionDistance : captionDistance));
     caption.rotation = options.angle;
     notes.push_back({&caption, caption.alpha});
 
@@ -146,8 +147,10 @@ void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const C
                                                .width = descriptionWidth,
                                                .anchorX = 0,
                                                .anchorY = 0});
-    if (data.like)
+    if (data.like) {
         addLikeButton(toolkit, caption, description.height() + 30, options.onLike);
+        caption.anchorChildren = true;
+    }
 }
 
 void WheelSlot::emittParticles() {
