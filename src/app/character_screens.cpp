@@ -4,18 +4,26 @@
 #include "app/shop_screens.hpp"
 #include "collection/characters/characters_screen.hpp"
 #include "collection/statistics/stats_screen.hpp"
+#include "core/social_pages.hpp"
 
 namespace tombrelle {
 
 PopupScreen& addCharactersScreen(Modules& modules, const PopupOptions& options) {
     CoreModules& core = modules.core;
-    const CharactersScreenNeeds needs{
-        .toolkit = modules.presentation.toolkit,
-        .player = core.player,
-        .selection = core.selection,
-        .alerts = modules.presentation.alerts,
-        .socialPages = core.socialPages,
-        .moxburyFacebookLike = [&modules] { modules.services.varnel.moxburyFacebookLike(); }};
+    const CharactersScreenNeeds needs{.toolkit = modules.presentation.toolkit,
+                                      .player = core.player,
+                                      .selection = core.selection,
+                                      .alerts = modules.presentation.alerts,
+                                      .socialPages = core.socialPages,
+                                      .likePublisherPage = [&modules] {
+                                          // Without the publisher's bridge the page is opened as any other; the
+                                          // bridge's like counts as opened.
+                                          if (!modules.services.hasPublisherBridge())
+                                              return modules.core.socialPages.socialPluginOpen(SocialService::facebook,
+                                                                                               publisherPage);
+                                          modules.services.varnel.moxburyFacebookLike();
+                                          return true;
+                                      }};
     return core.engine.stage.add<CharactersScreen>(needs, options);
 }
 

@@ -118,6 +118,10 @@ void ServiceModules::startCrossPromotion() {
     cps->init(cpsOptionsFor(platform.device, core.settings));
 }
 
+bool ServiceModules::hasPublisherBridge() const {
+    return core.platform.outside.publisherBridge != nullptr || core.platform.device.isSimulator;
+}
+
 std::unique_ptr<Button> ServiceModules::makeCrossPromoButton(Callback removeMe) {
     std::optional<PromoItem> item = crossPromo ? crossPromo->getPromoData() : std::nullopt;
     if (!item)

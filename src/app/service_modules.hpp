@@ -39,6 +39,9 @@ public:
     // Does nothing in a build without the service's address.
     void startCrossPromotion();
 
+    // The publisher's own or the simulator's; elsewhere `varnel` does nothing.
+    bool hasPublisherBridge() const;
+
     // Already animated, or null when there is nothing to promote. A tap calls `removeMe` first.
     std::unique_ptr<Button> makeCrossPromoButton(Callback removeMe);
 

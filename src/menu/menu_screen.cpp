@@ -161,6 +161,8 @@ void MenuScreen::finishMoveIn(const Callback& callback) {
     callIfSet(callback);
     slot.finishMoveIn();
     flags.menuAnimationInProgress = false;
+    if (std::exchange(statisticsGainHeld, false))
+        events.dispatch(eventTypeUpdateStatisticButton);
 }
 
 void MenuScreen::moveOut(const MenuMoveOut& request) {
@@ -258,7 +260,11 @@ void MenuScreen::regenerateCharacter(bool forReward) {
     if (needs.selection.oneTimeCharacter || dailyReward.showIfPutOff() || forReward)
         return;
     events.dispatch(eventTypeSimRunOverListener);
-    events.dispatch(eventTypeUpdateStatisticButton);
+    // The statistics button's gain is there to be seen: behind the draw's backdrop or a screen it waits for the menu.
+    if (status.isCovered() || !flags.mainMenuShown)
+        statisticsGainHeld = true;
+    else
+        events.dispatch(eventTypeUpdateStatisticButton);
 }
 
 void MenuScreen::onResume() {

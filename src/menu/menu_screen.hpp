@@ -52,8 +52,9 @@ private:
     MenuAds ads;
     MenuNavigation navigation;
 
-    Scope& move = makeScope(); // a new move takes the place of one that is still running
-    bool runHasEnded = false;  // until a move-in after it gets to its end
+    Scope& move = makeScope();       // a new move takes the place of one that is still running
+    bool runHasEnded = false;        // until a move-in after it gets to its end
+    bool statisticsGainHeld = false; // behind a screen or the draw, until the menu is back
 };
 
 } // namespace tombrelle

@@ -32,7 +32,23 @@ TEST(Colors, ConvertFromHueSaturationAndBrightness) {
 
 TEST(Strings, WordsAreCapitalisedAndPlaceholdersFilled) {
     EXPECT_EQ(camelCase("slow  MOTION"), "Slow Motion ");
+    EXPECT_EQ(camelCase("PLUIE D’ÉTOILES"), "Pluie D’étoiles ");
+    EXPECT_EQ(camelCase("łut SZCZĘŚCIA"), "Łut Szczęścia ");
+    EXPECT_EQ(camelCase("ÿ ŸSER ÉCOLE"), "Ÿ Ÿser École ");
+    EXPECT_EQ(camelCase("ωμέγα ПРИВЕТ ЁЖ"), "Ωμέγα Привет Ёж ");
     EXPECT_EQ(replaceAll("[n] of [n]", "[n]", "[n]!"), "[n]! of [n]!");
+}
+
+// Analytics names keep the letters of every language and lose the rest.
+TEST(Strings, OnlyLettersAndDigitsAreKept) {
+    for (const auto& [text, kept] :
+         std::vector<std::pair<std::string_view, std::string_view>>{{"Slow Motion ", "SlowMotion"},
+                                                                    {"Pluie D’étoiles ", "PluieDétoiles"},
+                                                                    {"Łut Szczęścia ", "ŁutSzczęścia"},
+                                                                    {"Punkty ×2 ", "Punkty2"},
+                                                                    {"a-b_c!?.€÷«»", "abc"},
+                                                                    {"Ωμέγα Ёж", "ΩμέγαЁж"}})
+        EXPECT_EQ(lettersAndDigits(text), kept) << text;
 }
 
 TEST(Strings, CharactersAreReadWithoutRunningPastTheEnd) {

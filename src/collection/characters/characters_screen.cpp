@@ -18,9 +18,13 @@ namespace tombrelle {
 namespace {
 
 constexpr double wheelGrowTime = 500;
-constexpr double headerInset = 130; // from the right edge to the middle of the counter, the title and the button
+constexpr double headerInset = 120; // from the right edge to the middle of the counter, the title and the button
 constexpr double headerWidth = 206;
-constexpr double titleSize = 62; // at most: an accent has to clear the counter, and the letters the button
+constexpr double counterY = 35; // below the top edge
+// At most, and this low: the accent of "HÉROS" has to clear the counter.
+constexpr double titleSize = 62;
+constexpr double titleY = counterY + 52;
+constexpr double unlockButtonY = titleY + 70;
 
 PopupStyle styleFor(const PopupOptions& options) {
     using Overlay = PopupStyle::Overlay;
@@ -34,7 +38,7 @@ CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const Pop
       counter(toolkit.addText(*this, std::string(), {.fontSize = 30})),
       title(toolkit.addText(*this, texts::menuCharactersScreenArrowsText,
                             {.fontSize = titleSize, .maxWidth = headerWidth})),
-      wheel(add<CharacterWheel>(toolkit, needs.player, wheelHooks())),
+      wheel(add<CharacterWheel>(toolkit, needs.player, *needs.selection.selectedCharacterData, wheelHooks())),
       backArrow(add<BackArrow>(toolkit, [this] { close(); })) {
     name = "charactersScreen";
     addTouchArea();
@@ -45,7 +49,7 @@ CharactersScreen::CharactersScreen(const CharactersScreenNeeds& needs, const Pop
     arrangeHeader();
     refreshColors();
     wheel.setScale(properties::tinyScale);
-    spinToSelected();
+    spinToSelected(CharacterWheel::Spin::opening);
 
     scope.listen(eventSpinCharactersChooser, [this] { spinToSelected(); });
     scope.listen(systemEvent, [this](const SystemEvent& event) {
@@ -84,9 +88,9 @@ void CharactersScreen::arrangeHeader() {
                              .rest = {screen.xMax - headerInset, screen.yMin + below}};
     };
     header.slide(backArrow, {.from = backArrow.outPosition, .rest = backArrow.inPosition}, {});
-    header.slide(counter, fromTheRight(35), {.in = 0, .out = 4});
-    header.slide(title, fromTheRight(87), {.in = 2, .out = 2});
-    header.slide(*unlockButton, fromTheRight(158), {.in = 4, .out = 0});
+    header.slide(counter, fromTheRight(counterY), {.in = 0, .out = 4});
+    header.slide(title, fromTheRight(titleY), {.in = 2, .out = 2});
+    header.slide(*unlockButton, fromTheRight(unlockButtonY), {.in = 4, .out = 0});
 }
 
 void CharactersScreen::moveIn(Callback onEnded) {
@@ -103,7 +107,13 @@ void CharactersScreen::onClosing() {
     lockInput(Lock::leaving);
     wheel.stop();
     wheel.cancelFlash();
-    events.dispatch(eventReplaceCharacterOnMainMenu);
+    tellMenuOfChoice();
+}
+
+// Once, when the player leaves: by the avatar already before the pointer's flash.
+void CharactersScreen::tellMenuOfChoice() {
+    if (!std::exchange(menuIsTold, true))
+        events.dispatch(eventReplaceCharacterOnMainMenu);
 }
 
 void CharactersScreen::lockInput(Lock reason) {
@@ -141,7 +151,7 @@ void CharactersScreen::setCurrentPart() {
     wheel.flashPointer();
 }
 
-void CharactersScreen::spinToSelected() {
+void CharactersScreen::spinToSelected(CharacterWheel::Spin spin) {
     // The random entry is nobody's prize, so it counts on neither side.
     const Player& player = needs.player;
     counter.setText(
@@ -150,12 +160,13 @@ void CharactersScreen::spinToSelected() {
         unlockButton.remove();
 
     lockInput(Lock::spin);
-    wheel.spinTo(*needs.selection.selectedCharacterData);
+    wheel.spinTo(*needs.selection.selectedCharacterData, spin);
 }
 
 void CharactersScreen::leaveWithCurrent() {
     lockInput(Lock::leaving);
     toolkit.switchButtons(false);
+    tellMenuOfChoice();
     wheel.flashPointer([this] {
         inputLock = Lock::none;
         close();
@@ -175,15 +186,17 @@ void CharactersScreen::offerStars() {
     needs.alerts.offerStars(scope.guard([this, openStarsShop] {
         inputLock = Lock::none;
         wheel.cancelFlash();
-        handOver(openStarsShop);
+        // The stars shop switches the buttons itself.
+        handOver(openStarsShop, ButtonsMeanwhile::asTheyAre);
     }),
                             scope.guard([this] { inputLock = Lock::none; }));
 }
 
 void CharactersScreen::like(const CharacterDefinition& character) {
-    if (character.like == publisherPage)
-        needs.moxburyFacebookLike();
-    else if (!needs.socialPages.socialPluginOpen(SocialService::facebook, character.like.value_or("")))
+    const bool opened = character.like == publisherPage
+                            ? needs.likePublisherPage()
+                            : needs.socialPages.socialPluginOpen(SocialService::facebook, character.like.value_or(""));
+    if (!opened)
         return;
 
     if (needs.socialPages.device.isSimulator) {

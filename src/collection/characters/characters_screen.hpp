@@ -20,7 +20,7 @@ struct CharactersScreenNeeds {
     CharacterSelection& selection;
     const Alerts& alerts;
     const SocialPages& socialPages;
-    Callback moxburyFacebookLike;
+    std::function<bool()> likePublisherPage; // whether a page was opened
 };
 
 class CharactersScreen : public PopupScreen {
@@ -45,8 +45,9 @@ private:
 
     void refreshColors();
     void setCurrentPart();
-    void spinToSelected();
+    void spinToSelected(CharacterWheel::Spin spin = CharacterWheel::Spin::alongTheList);
     void leaveWithCurrent();
+    void tellMenuOfChoice();
 
     void unlockNewCharacter();
     void offerStars();
@@ -61,6 +62,7 @@ private:
     Handle<UnlockPlate> unlockButton; // until nothing is left to draw
     Stagger header;
     Lock inputLock = Lock::none;
+    bool menuIsTold = false;
     Scope& awaitingLike = makeScope();
 };
 

@@ -17,14 +17,14 @@ constexpr double labelWidth = 196;
 
 UnlockPlate::UnlockPlate(Toolkit& toolkit, const Player& player, const ChooserColors& colors, ButtonOptions options)
     : PlateButton(toolkit, "button-small.png", std::move(options)), player(player), colors(colors),
-      label(toolkit.addText(*this, texts::menuCharactersScreenWinANewArrowsText, {.y = 17, .color = ink})) {
+      label(toolkit.addText(*this, texts::menuCharactersScreenWinANewArrowsText, {.y = 14, .color = ink})) {
     for (Image* plate : {&face, &pressedFace}) {
         plate->xScale = 1.3;
         plate->yScale = 1.1;
     }
     toolkit.addText(*this, std::to_string(properties::currencyCharacterUnlockAmount),
-                    {.x = -11, .y = -12, .fontSize = 33, .color = ink});
-    toolkit.addImage(*this, "icon-star.png", {.x = 27, .y = -12, .scale = 0.43, .color = ink});
+                    {.x = -9, .y = -10, .fontSize = 33, .color = ink});
+    toolkit.addImage(*this, "icon-star.png", {.x = 29, .y = -11, .scale = 0.43, .color = ink});
     refresh();
 
     scope.listen(eventTypeStarsCountChanged, [this] { currencyUpdateListener(); });

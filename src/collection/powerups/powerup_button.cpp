@@ -8,8 +8,6 @@
 #include "core/util/strings.hpp"
 #include "presentation/toolkit.hpp"
 
-#include <cctype>
-
 namespace tombrelle {
 namespace {
 
@@ -22,11 +20,9 @@ constexpr double pipScale = 0.6;
 constexpr double pipGap = 8;
 constexpr Shade emptyPip{.brightness = properties::unfiledBarsDarkHSBColorBrightness};
 
-// "SLOW MOTION" becomes "SlowMotion".
+// "SLOW MOTION" becomes "SlowMotion", and "PLUIE D'ÉTOILES" "PluieDétoiles".
 std::string analyticsName(std::string_view displayName) {
-    std::string name = camelCase(displayName);
-    std::erase_if(name, [](unsigned char letter) { return std::isalnum(letter) == 0; });
-    return name;
+    return lettersAndDigits(camelCase(displayName));
 }
 
 } // namespace

@@ -39,8 +39,8 @@ void PowerupsScreen::onShown(const Callback& showCallback) {
     ShopScreen::onShown(showCallback);
 }
 
-void PowerupsScreen::onClosed() {
-    ShopScreen::onClosed();
+// After the closed callback, and before the menu or the statistics screen comes back.
+void PowerupsScreen::afterHideCallback() {
     checkChallenge();
 }
 

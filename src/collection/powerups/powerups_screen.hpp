@@ -22,7 +22,7 @@ public:
 private:
     CurrencyWidgetShow counterOptions() override;
     void onShown(const Callback& showCallback) override;
-    void onClosed() override;
+    void afterHideCallback() override;
 
     void payForUpgrade(int price);
     void offerStars();

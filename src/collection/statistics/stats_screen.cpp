@@ -125,7 +125,8 @@ Text& StatsScreen::addFigureLine(TextKey label, int line) {
 void StatsScreen::generatePiecharts() {
     const Player& player = needs.player;
     const std::array<Topic, 4> topics{{
-        {{"charactersPie", player.getCharactersStats().percentage, [this] { handOverTo(needs.addCharactersScreen); }},
+        {{"charactersPie", player.getCharactersStats().percentage,
+          [this] { handOverTo(needs.addCharactersScreen, ButtonsMeanwhile::asTheyAre); }},
          texts::menuCharactersScreenArrowsText,
          texts::statsScreenArrowsLabel},
         {{"powerupsPie", player.getPowerupsStats().percentage, [this] { openPowerups(); }, !powerupsLive},
@@ -171,13 +172,14 @@ void StatsScreen::writeFigures() {
     gamesPlayed.setText(std::to_string(player.getTimesPlayed()));
 }
 
-void StatsScreen::handOverTo(const StatsScreenNeeds::AddScreen& addScreen) {
-    handOver([this, addScreen] { addScreen({.closeCallback = comeBack()}).show(); });
+// The chooser switches the buttons itself; the power-up shop is handed over with them off.
+void StatsScreen::handOverTo(const StatsScreenNeeds::AddScreen& addScreen, ButtonsMeanwhile buttons) {
+    handOver([this, addScreen] { addScreen({.closeCallback = comeBack()}).show(); }, buttons);
 }
 
 void StatsScreen::openPowerups() {
     if (needs.player.getValue(keys::powerupsEnabled))
-        handOverTo(needs.addPowerupsScreen);
+        handOverTo(needs.addPowerupsScreen, ButtonsMeanwhile::off);
 }
 
 void StatsScreen::openAchievements() {

@@ -44,7 +44,7 @@ private:
     PieButton& generatePieChart(const Topic& topic, int place);
     void writeFigures();
 
-    void handOverTo(const StatsScreenNeeds::AddScreen& addScreen);
+    void handOverTo(const StatsScreenNeeds::AddScreen& addScreen, ButtonsMeanwhile buttons);
     void openPowerups();
     void openAchievements();
     void previewChallenge();

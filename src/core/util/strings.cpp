@@ -1,18 +1,121 @@
 #include "core/util/strings.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <sstream>
 
 namespace tombrelle {
 
+namespace {
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Blocks of upper-case letters whose lower case lies a fixed distance on.
+struct ShiftedCase {
+    CodeRange upper;
+    char32_t distance;
+};
+
+constexpr std::array shiftedCases{
+    ShiftedCase{{U'A', U'Z'}, 0x20},   ShiftedCase{{0xc0, 0xd6}, 0x20},   ShiftedCase{{0xd8, 0xde}, 0x20},
+    ShiftedCase{{0x388, 0x38a}, 0x25}, ShiftedCase{{0x38e, 0x38f}, 0x3f}, ShiftedCase{{0x391, 0x3a1}, 0x20},
+    ShiftedCase{{0x3a3, 0x3ab}, 0x20}, ShiftedCase{{0x400, 0x40f}, 0x50}, ShiftedCase{{0x410, 0x42f}, 0x20},
+};
+
+// Blocks where upper and lower case take turns, the upper one on an even or on an odd code.
+struct AlternatingCase {
+    CodeRange range;
+    char32_t upperParity;
+};
+
+constexpr std::array alternatingCases{
+    AlternatingCase{{0x100, 0x12f}, 0}, AlternatingCase{{0x132, 0x137}, 0}, AlternatingCase{{0x139, 0x148}, 1},
+    AlternatingCase{{0x14a, 0x177}, 0}, AlternatingCase{{0x179, 0x17e}, 1}, AlternatingCase{{0x460, 0x481}, 0},
+    AlternatingCase{{0x48a, 0x4bf}, 0}, AlternatingCase{{0x4c1, 0x4ce}, 1}, AlternatingCase{{0x4d0, 0x52f}, 0},
+};
+
+// The pairs that follow no pattern.
+constexpr std::array<std::pair<char32_t, char32_t>, 4> oddPairs{
+    {{0x178, 0xff}, {0x386, 0x3ac}, {0x38c, 0x3cc}, {0x4c0, 0x4cf}}};
+
+// Letters of the alphabets beyond ASCII, combining accents included, so that a letter keeps its accent.
+constexpr std::array letterRanges{
+    CodeRange{0xaa, 0xaa},     CodeRange{0xb5, 0xb5},     CodeRange{0xba, 0xba},     CodeRange{0xc0, 0xd6},
+    CodeRange{0xd8, 0xf6},     CodeRange{0xf8, 0x2af},    CodeRange{0x300, 0x374},   CodeRange{0x376, 0x37d},
+    CodeRange{0x37f, 0x37f},   CodeRange{0x386, 0x386},   CodeRange{0x388, 0x3f5},   CodeRange{0x3f7, 0x481},
+    CodeRange{0x483, 0x52f},   CodeRange{0x531, 0x1fff},  CodeRange{0x3040, 0xd7ff}, CodeRange{0xf900, 0xfdff},
+    CodeRange{0xfe70, 0xfefc}, CodeRange{0xff21, 0xff3a}, CodeRange{0xff41, 0xff5a}, CodeRange{0xff66, 0xffdc},
+};
+
+bool within(char32_t code, CodeRange range) {
+    return code >= range.first && code <= range.last;
+}
+
+char32_t upperCase(char32_t code) {
+    for (const ShiftedCase& block : shiftedCases)
+        if (within(code, {block.upper.first + block.distance, block.upper.last + block.distance}))
+            return code - block.distance;
+    for (const AlternatingCase& block : alternatingCases)
+        if (within(code, block.range) && code % 2 != block.upperParity)
+            return code - 1;
+    for (const auto& [upper, lower] : oddPairs)
+        if (code == lower)
+            return upper;
+    return code;
+}
+
+char32_t lowerCase(char32_t code) {
+    for (const ShiftedCase& block : shiftedCases)
+        if (within(code, block.upper))
+            return code + block.distance;
+    for (const AlternatingCase& block : alternatingCases)
+        if (within(code, block.range) && code % 2 == block.upperParity)
+            return code + 1;
+    for (const auto& [upper, lower] : oddPairs)
+        if (code == upper)
+            return lower;
+    return code;
+}
+
+void appendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xc0 | code >> 6);
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        text += static_cast<char>(0xe0 | code >> 12);
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
+// Calls `each` with every character of the text in turn.
+template <typename Each>
+void forEachCharacter(std::string_view text, Each each) {
+    for (std::size_t index = 0; index < text.size();) {
+        const Utf8Character character = getCharAndByte(text, index);
+        each(character);
+        index = character.lastByte + 1;
+    }
+}
+
+} // namespace
+
 std::string capitalised(std::string_view text) {
-    constexpr char toLower = 'a' - 'A';
-    std::string result(text);
-    for (char& letter : result)
-        if (letter >= 'A' && letter <= 'Z')
-            letter += toLower;
-    if (!result.empty() && result[0] >= 'a' && result[0] <= 'z')
-        result[0] -= toLower;
+    std::string result;
+    bool first = true;
+    forEachCharacter(text, [&result, &first](const Utf8Character& character) {
+        if (character.code)
+            appendUtf8(result, first ? upperCase(*character.code) : lowerCase(*character.code));
+        else
+            result += character.bytes;
+        first = false;
+    });
     return result;
 }
 
@@ -21,6 +124,21 @@ std::string camelCase(std::string_view text) {
     std::string result;
     for (std::string word; words >> word;)
         result += capitalised(word) + ' ';
+    return result;
+}
+
+bool isLetterOrDigit(char32_t code) {
+    if (code < 0x80)
+        return (code >= U'0' && code <= U'9') || lowerCase(code) != code || upperCase(code) != code;
+    return std::ranges::any_of(letterRanges, [code](CodeRange range) { return within(code, range); });
+}
+
+std::string lettersAndDigits(std::string_view text) {
+    std::string result;
+    forEachCharacter(text, [&result](const Utf8Character& character) {
+        if (character.code && isLetterOrDigit(*character.code))
+            result += character.bytes;
+    });
     return result;
 }
 

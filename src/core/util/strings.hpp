@@ -7,11 +7,17 @@
 
 namespace tombrelle {
 
-// The first letter in upper case and the rest in lower case. Only A to Z change.
+// The first letter in upper case and the rest in lower case, accented Latin, Greek and Cyrillic letters included.
 std::string capitalised(std::string_view text);
 
 // Every word capitalised and followed by one blank.
 std::string camelCase(std::string_view text);
+
+// Whether a character is a letter of some alphabet, or a digit from 0 to 9.
+bool isLetterOrDigit(char32_t code);
+
+// The text without anything that is not a letter or a digit.
+std::string lettersAndDigits(std::string_view text);
 
 std::string replaceAll(std::string text, std::string_view placeholder, std::string_view replacement);
 

@@ -37,6 +37,19 @@ void Text::arrange() {
     }
 }
 
+Bounds Text::contentInkBounds() const {
+    const Transform transform = contentTransform();
+    const Bounds box = localBounds();
+    Bounds bounds = Bounds::nothing();
+    for (const auto& [glyph, pen] : layout.glyphs) {
+        const Bounds& place = glyph->place;
+        const Bounds onBox{box.xMin + pen.x + place.xMin, box.yMin + pen.y + place.yMin, box.xMin + pen.x + place.xMax,
+                           box.yMin + pen.y + place.yMax};
+        bounds = bounds.united(transformed(transform, onBox));
+    }
+    return bounds;
+}
+
 void Text::paint(Painter& painter, const Transform& transform, double opacity) const {
     const Bounds box = localBounds();
     Point corner = transformed(transform, Point{box.xMin, box.yMin});

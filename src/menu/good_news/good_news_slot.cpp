@@ -50,8 +50,10 @@ bool GoodNewsSlot::isBusy() const {
 void GoodNewsSlot::prepareMoveIn(bool afterRun) {
     if (player.getValue(keys::unlockCharacterButtonIgnoreCount) > 3)
         player.setValue(keys::unlockCharacterButtonIgnoreCount, 0, doNotWriteToFile);
+    // A balance below the price has dropped the widget already. Nobody left to win happens only by drawing the last
+    // character on the chooser, which leaves the widget behind.
     if (holds(GoodNews::characterUnlock) &&
-        (player.getValue(keys::unlockCharacterButtonIgnoreCount) > 2 || !facts().canDrawCharacter)) {
+        (player.getValue(keys::unlockCharacterButtonIgnoreCount) > 2 || player.checkIfAllCharactersUnlocked())) {
         remove(GoodNews::characterUnlock);
         buttonShown.reset();
     }

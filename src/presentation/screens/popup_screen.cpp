@@ -69,6 +69,7 @@ void PopupScreen::finishHide(const Callback& callback) {
     onClosed();
     if (style.hideCallback == HideCallback::whenOut)
         callIfSet(keptHideCallback);
+    afterHideCallback();
     callIfSet(callback);
     removeSelf();
     if (style.hideCallback == HideCallback::whenRemoved)
@@ -89,10 +90,11 @@ void PopupScreen::close() {
     });
 }
 
-void PopupScreen::handOver(Callback openNext) {
+void PopupScreen::handOver(Callback openNext, ButtonsMeanwhile buttons) {
     if (isMoving || !isShown)
         return;
-    toolkit.switchButtons(false);
+    if (buttons == ButtonsMeanwhile::off)
+        toolkit.switchButtons(false);
     hide(std::move(openNext), true);
 }
 

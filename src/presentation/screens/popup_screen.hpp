@@ -39,9 +39,11 @@ public:
     // The player's wish to leave, as by the back key. It is ignored while the screen moves.
     void close();
 
-    // Switches the buttons off, parks the screen and then calls `openNext`, which hands `comeBack()` to the next
-    // screen as its close callback. It is ignored while the screen moves.
-    void handOver(Callback openNext);
+    // Parks the screen and then calls `openNext`, which hands `comeBack()` to the next screen as its close callback.
+    // Unless told otherwise it switches the buttons off first, for a next screen that does not switch them itself.
+    // It is ignored while the screen moves.
+    enum class ButtonsMeanwhile { off, asTheyAre };
+    void handOver(Callback openNext, ButtonsMeanwhile buttons = ButtonsMeanwhile::off);
 
     // Shows the screen again, if it is still there.
     Callback comeBack();
@@ -60,8 +62,9 @@ protected:
     virtual void onShown(const Callback& showCallback);
 
     virtual bool mayClose() const { return true; }
-    virtual void onClosing() {} // a close was accepted, and the hide is about to start
-    virtual void onClosed() {}  // the final hide has ended, and the callbacks are about to run
+    virtual void onClosing() {}         // a close was accepted, and the hide is about to start
+    virtual void onClosed() {}          // the final hide has ended, and the callbacks are about to run
+    virtual void afterHideCallback() {} // the callback kept from `show` has run, and the hide's own is next
 
     // Removes the dark overlay. An override has to call it.
     void finalize() override;

@@ -42,10 +42,11 @@ double ShopScreen::rowY(int number) const {
     return screen.center.y + aboveFirstRow * screen.height + layout.rowsOffset + number * layout.rowHeight;
 }
 
-// Where the rows end, or the video button below them. The shop is still out of sight, and stands at the origin.
+// Where the rows end, or the video button below them while it shows. The shop is still out of sight, and stands at
+// the origin.
 double ShopScreen::lowestEdge() const {
     double lowest = rowY(rowCount) + layout.rowHeight / 2;
-    if (videoButton)
+    if (videoButton && videoButton->isVisible)
         lowest = std::max(lowest, videoButton->y + videoButton->height() / 2);
     return lowest;
 }

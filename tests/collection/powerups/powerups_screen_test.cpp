@@ -1,5 +1,6 @@
 #include "collection/powerups/powerups_screen.hpp"
 #include "core/events/ad_events.hpp"
+#include "core/events/challenge_events.hpp"
 #include "core/events/menu_events.hpp"
 #include "core/events/stars_events.hpp"
 #include "core/properties/shops.hpp"
@@ -18,13 +19,13 @@ constexpr double untilVideoStarsCount = properties::videoStarsDelay + properties
 // A shop over the menu, with the stars counter above it and a video always ready.
 class PowerupsShop : public testing::Test {
 protected:
-    void open(int balance) {
+    void open(int balance, Callback closedCallback = {}) {
         player.setValue(keys::currencyCounter, balance);
         game.engine.stage.add<CurrencyWidget>(game.toolkit, balance, [this](const PopupOptions&) { ++starsShops; });
         const ShopNeeds shop{game.toolkit, player, game.clock, [] { return true; }};
         shopScreen = game.engine.stage.add<PowerupsScreen>(PowerupsScreenNeeds{shop, flags, alerts, {}},
                                                            PopupOptions{.openedFromMainMenu = true});
-        shopScreen->show();
+        shopScreen->show({}, std::move(closedCallback));
         game.wait(1000);
     }
 
@@ -88,6 +89,19 @@ TEST_F(PowerupsShop, AnUpgradeBoughtWhileTheVideoStarsWaitStillSwitchesTheButton
     EXPECT_TRUE(game.toolkit.buttons.touchEnabled());
     EXPECT_TRUE(counterShows(0));
     EXPECT_TRUE(game.find("upgradeButton2"));
+}
+
+// An upgrade that completed a challenge is checked once the opener has heard of the close, before the menu comes back.
+TEST_F(PowerupsShop, ChecksTheChallengeBetweenTheClosedCallbackAndTheMenu) {
+    std::vector<std::string> order;
+    Scope listening(game.engine);
+    listening.listen(eventTypeCheckChallenge, [&order] { order.emplace_back("check"); });
+    listening.listen(eventTypeMenuMoveIn, [&order](const MenuMoveIn&) { order.emplace_back("menu"); });
+    open(0, [&order] { order.emplace_back("closed"); });
+    flags.regenerateChallengesBar = true;
+    closeShop();
+    EXPECT_THAT(order, testing::ElementsAre("closed", "check", "menu"));
+    EXPECT_FALSE(flags.regenerateChallengesBar);
 }
 
 } // namespace

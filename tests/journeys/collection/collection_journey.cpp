@@ -3,8 +3,10 @@
 #include "core/events/collection_events.hpp"
 #include "core/events/menu_events.hpp"
 #include "core/events/run_events.hpp"
+#include "core/events/sound_events.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/economy.hpp"
+#include "core/social_pages.hpp"
 #include "harness/menu_journey.hpp"
 #include "playtest/bot.hpp"
 
@@ -67,6 +69,7 @@ TEST_P(Collection, DrawsUntilNobodyIsLeftToWin) {
     const int lastWon = chosen();
     game().back();
     game().wait(1500);
+    EXPECT_FALSE(game().sees("characterUnlockButton")) << "nobody is left to win";
     Bot bot(game());
     bot.startRun();
     EXPECT_EQ(playedCharacter(), lastWon);
@@ -98,7 +101,15 @@ TEST_P(Collection, DragsToACharacterClosesAndPlaysIt) {
             game().wait(1500);
             EXPECT_TRUE(game().sees("charactersScreen"));
             EXPECT_EQ(chosen(), onWheel);
+            game().log.clear();
             game().tap(game().look().named(current)->bounds.center());
+            game().wait(1000);
+            // The menu redraws its preview before the pointer flashes, and once.
+            const auto redraws = game().log.events(eventReplaceCharacterOnMainMenu.name);
+            const auto flashes = game().log.events(eventTypeSoundUnlockedArrow.name);
+            ASSERT_EQ(redraws.size(), 1);
+            ASSERT_EQ(flashes.size(), 1);
+            EXPECT_LE(redraws[0].ms, flashes[0].ms);
         } else {
             game().back();
         }
@@ -172,6 +183,94 @@ TEST_P(Collection, HandsOverFromTheStatisticsToTheChooserToTheStarsShopAndBack) 
         EXPECT_FALSE(game().sees("charactersPie"));
         ASSERT_TRUE(isAtRestAndPlayable());
     }
+}
+
+// Neither the statistics screen on its way to the chooser, nor the chooser on its way to the stars shop, switches the
+// buttons off: the screen that comes next does that itself.
+TEST_P(Collection, HandsOverToTheChooserAndTheStarsShopWithTheButtonsAsTheyAre) {
+    openMenu({{"currencyCounter", drawPrice - 1}});
+    press("statisticsButton");
+    game().press("charactersPie");
+    game().wait(100);
+    EXPECT_TRUE(game().buttonsOn());
+    game().wait(2000);
+    ASSERT_TRUE(game().sees("unlockButton"));
+
+    press("unlockButton");
+    ASSERT_TRUE(game().dialog());
+    game().answer(1);
+    game().wait(100);
+    EXPECT_TRUE(game().buttonsOn());
+    game().wait(2000);
+    EXPECT_TRUE(game().sees("buyButton1"));
+    EXPECT_TRUE(game().buttonsOn());
+}
+
+// What a draw adds to the completion is played on the statistics button once the draw's backdrop has gone.
+TEST_P(Collection, ShowsTheDrawsGainOnTheStatisticsButtonAfterTheDraw) {
+    openMenu({{"currencyCounter", drawPrice}, {"freeGiftIndex", 7}});
+    ASSERT_TRUE(game().waitToSee("characterUnlockButton"));
+    const auto seesGain = [this] {
+        const Sight sight = game().look();
+        return std::ranges::any_of(sight.objects, [](const SeenObject& object) {
+            return object.text.starts_with("+") && object.text.ends_with("%");
+        });
+    };
+    int behindTheDraw = 0;
+    int inTheOpen = 0;
+    const auto watch = [&](double time) {
+        for (double waited = 0; waited < time; waited += 50) {
+            game().wait(50);
+            if (seesGain())
+                ++(game().sees("characterDraw") ? behindTheDraw : inTheOpen);
+        }
+    };
+    game().press("characterUnlockButton");
+    watch(7000);
+    game().tap();
+    watch(4000);
+    EXPECT_EQ(behindTheDraw, 0);
+    EXPECT_GT(inTheOpen, 0);
+}
+
+// The last characters of the list lie at the start of the wheel, and open with the same short spin as any other.
+TEST_P(Collection, OpensOnEveryCharacterWithTheSameShortSpin) {
+    for (const int character : {2, 41, 45, 50, 51}) {
+        SCOPED_TRACE(character);
+        openMenu({{"charactersTable", {{"1", true}, {"2", true}, {std::to_string(character), true}}},
+                  {"chosenCharacter", character}});
+        game().log.clear();
+        openChooser();
+        EXPECT_EQ(game().count(eventTypeSoundUnlockingWheel), 10);
+        EXPECT_EQ(chosen(), character);
+    }
+}
+
+// The publisher's page is opened for its like, whether the device has the publisher's bridge or not, and the
+// character is won when the player comes back to the game.
+class CollectionLike : public Collection {};
+
+INSTANTIATE_TEST_SUITE_P(On, CollectionLike, testing::Values("android", "amazon"));
+
+TEST_P(CollectionLike, OpensThePublishersPageAndWinsItsCharacterOnReturn) {
+    constexpr int likeCharacter = 3;
+    openMenu();
+    openChooser();
+    ASSERT_TRUE(game().sees("likeButton"));
+    game().log.clear();
+    game().press("likeButton");
+    game().wait(500);
+    const auto opened = game().log.calls("system", "openURL");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_THAT(opened.back().details["url"].get<std::string>(), testing::HasSubstr(publisherPage));
+    EXPECT_FALSE(player().ownsCharacter(likeCharacter));
+
+    game().suspend();
+    game().resume();
+    game().wait(2000);
+    EXPECT_TRUE(player().ownsCharacter(likeCharacter));
+    EXPECT_EQ(chosen(), likeCharacter);
+    EXPECT_FALSE(game().sees("likeButton"));
 }
 
 } // namespace

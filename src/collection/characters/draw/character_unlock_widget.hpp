@@ -11,7 +11,9 @@ public:
     // `showCallback` runs just before the draw opens.
     CharacterUnlockWidget(const DrawNeeds& needs, Callback showCallback, DrawOptions options);
 
+    // Swells first, or shrinks first, and then beats between the two.
     void animate() override;
+    void animate(bool shrinkFirst);
     void stopAnimation() override;
 
 private:

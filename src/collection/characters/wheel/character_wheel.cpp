@@ -20,11 +20,12 @@ constexpr double tapSlop = 8;
 
 } // namespace
 
-CharacterWheel::CharacterWheel(Toolkit& toolkit, const Player& player, Hooks hooks)
+CharacterWheel::CharacterWheel(Toolkit& toolkit, const Player& player, const CharacterDefinition& openingCharacter,
+                               Hooks hooks)
     : Actor(toolkit.engine), toolkit(toolkit), player(player), hooks(std::move(hooks)),
       track(player.characters.charactersGetAllData()), innerRings(add<InnerRings>(toolkit)), slotRing(add<Group>()),
-      pointer(addPointer()), currentPlace(track.openingPlace(player.chosenCharacter().id)),
-      angle(track.angleAt(currentPlace)) {
+      pointer(addPointer()), currentPlace(track.openingPlace(openingCharacter.id)), angle(track.angleAt(currentPlace)),
+      snap(toolkit.WNtween, slotRing) {
     moveTo({-220, 2 * toolkit.screen.y + toolkit.screen.height - 110});
     rotation = tilt;
     refillSlots();
@@ -62,7 +63,7 @@ void CharacterWheel::drag(const Touch& touch) {
     if (avatarTapPending && glm::distance(touch.position, touch.start) <= tapSlop)
         return;
     avatarTapPending = isAtRest = false;
-    snap.cancel();
+    snap.finishTween(TweenEnd::cancelled);
     pointer.alpha = dimPointerAlpha;
     angle -= fling.drag(touch.position.y);
 }
@@ -71,7 +72,7 @@ void CharacterWheel::letGo() {
     if (!std::exchange(finger, {}))
         return;
     fling.release(scope.now());
-    isCoasting = !isAtRest && !snap.isRunning();
+    isCoasting = !isAtRest && !snap.isPlaying();
 }
 
 void CharacterWheel::step() {
@@ -81,31 +82,41 @@ void CharacterWheel::step() {
         if (const std::optional<double> turn = fling.coast(scope.now()))
             angle -= *turn;
         else
-            snapTo(track.findNearest(angle), {.time = snapTime, .ease = Ease::inOutQuad});
+            snapTo(track.findNearest(angle), snapTime, TweenEase::inOutQuad);
     }
+    if (snap.isPlaying())
+        angle = -slotRing.rotation;
     follow();
 }
 
-void CharacterWheel::spinTo(const CharacterDefinition& character) {
+void CharacterWheel::spinTo(const CharacterDefinition& character, Spin spin) {
     for (const Slot& slot : slots)
         if (slot.view->data.id == character.id && slot.view->locked)
             fillSlot(slot.place);
 
     stop();
     pointer.alpha = dimPointerAlpha;
-    snapTo(track.placeOf(character.id, currentPlace), {.time = spinTime, .ease = Ease::outQuad});
+    const int place = spin == Spin::opening ? track.placeAhead(character.id, currentPlace)
+                                            : track.placeOf(character.id, currentPlace);
+    snapTo(place, spinTime, TweenEase::outQuad);
 }
 
 void CharacterWheel::stop() {
     finger.reset();
     isCoasting = false;
-    snap.cancel();
+    snap.finishTween(TweenEnd::cancelled);
 }
 
-void CharacterWheel::snapTo(int place, Timing timing) {
+// The slot ring plays a frame tween, and the inner rings and the slots follow its rotation every frame.
+void CharacterWheel::snapTo(int place, double time, TweenEase ease) {
     isCoasting = isAtRest = false;
-    timing.onComplete = [this] { comeToRest(); };
-    snap = scope.transition(angle, track.angleAt(place), std::move(timing));
+    slotRing.rotation = -angle;
+    snap.apply(toolkit.WNtween.newTween({.rotation = angle - track.angleAt(place), .time = time, .ease = ease}),
+               "snaping");
+    snap.playTween("snaping", {.onComplete = [this] {
+                       angle = -slotRing.rotation;
+                       comeToRest();
+                   }});
 }
 
 void CharacterWheel::follow() {
@@ -113,7 +124,7 @@ void CharacterWheel::follow() {
     innerRings.follow(slotRing.rotation);
     for (const Slot& slot : slots)
         if (slot.view)
-            slot.view->clearTopEdge(toolkit.screen.y);
+            slot.view->clearEdges(toolkit.screen.bounds());
 
     const int nearest = track.findNearest(angle);
     if (nearest == currentPlace)

@@ -6,6 +6,7 @@
 #include "collection/characters/wheel/wheel_fling.hpp"
 #include "collection/characters/wheel/wheel_slot.hpp"
 #include "collection/characters/wheel/wheel_track.hpp"
+#include "presentation/tweens/tweener.hpp"
 
 namespace tombrelle {
 
@@ -20,8 +21,8 @@ public:
         std::function<void(const CharacterDefinition&)> onLike;
     };
 
-    // Stands some way before the chosen character.
-    CharacterWheel(Toolkit& toolkit, const Player& player, Hooks hooks);
+    // Stands some way before the character that it will open with.
+    CharacterWheel(Toolkit& toolkit, const Player& player, const CharacterDefinition& openingCharacter, Hooks hooks);
 
     // The slot nearest to the pointer.
     WheelSlot& current() const { return *slots[WheelTrack::slotOf(currentPlace)].view; }
@@ -32,8 +33,10 @@ public:
     // As if the finger had lifted.
     void letGo();
 
-    // Shows the character as owned and turns to it, past all those between.
-    void spinTo(const CharacterDefinition& character);
+    // Shows the character as owned and turns to it. The opening spin turns ahead; any later one passes all the
+    // characters between the two in the order of the list, whichever way that is.
+    enum class Spin { opening, alongTheList };
+    void spinTo(const CharacterDefinition& character, Spin spin);
 
     // Stands still where it is, and does not come to rest.
     void stop();
@@ -55,7 +58,7 @@ private:
     DisplayObject& addPointer();
     void drag(const Touch& touch);
     void step();
-    void snapTo(int place, Timing timing);
+    void snapTo(int place, double time, TweenEase ease);
     void follow();
     void comeToRest();
     void refillSlots();
@@ -77,7 +80,7 @@ private:
     int currentPlace;
     double angle; // along the track, under the pointer
     WheelFling fling;
-    Transition snap;
+    Tweener snap; // turns the slot ring, which the rest of the wheel follows
     std::optional<int> finger;
     bool isAtRest = false;
     bool isCoasting = false;

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace tombrelle {
 namespace {
 
@@ -17,11 +19,15 @@ constexpr double descriptionWidth = 150;
 
 // How far out from the middle of the platform they stand.
 constexpr double captionDistance = 100;
+constexpr double likeCaptionDistance = 170; // to the middle of a caption with a like button
 constexpr double lockDistance = 130;
 
 // Below the top edge, the lock and the caption are gone up to the back arrow's lower edge, and whole a little lower.
 constexpr double hiddenNotesBand = 100;
 constexpr double fadingNotesBand = 60;
+
+// Before the right edge they fade out quickly, and they are gone before it would cut a letter.
+constexpr double rightFadingBand = 16;
 
 // A snapshot is centred on the origin, so it has to reach as far to one side as to the other.
 Size sizeAroundOrigin(const Bounds& bounds) {
@@ -58,6 +64,20 @@ void addLikeButton(Toolkit& toolkit, Group& caption, double top, const Callback&
                                                                .callback = onLike});
     button.setScale(scale);
     button.moveTo({button.scaledWidth() / 2, top + 0.15 * button.scaledHeight()});
+}
+
+// How far to the right a note reaches on the screen: a wrapped text by its glyphs, not by its box.
+double rightmostPoint(const DisplayObject& note) {
+    if (const auto* text = dynamic_cast<const Text*>(&note))
+        return text->contentInkBounds().xMax;
+    if (const auto* group = dynamic_cast<const Group*>(&note)) {
+        double rightmost = -std::numeric_limits<double>::infinity();
+        for (const auto& child : group->children())
+            if (child->isVisible)
+                rightmost = std::max(rightmost, rightmostPoint(*child));
+        return rightmost;
+    }
+    return note.contentBounds().xMax;
 }
 
 } // namespace
@@ -109,7 +129,7 @@ void WheelSlot::addLock(const Toolkit& toolkit, double angle) {
 
 void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors) {
     auto& caption = add<Group>();
-    caption.moveTo(polar(options.angle, captionDistance));
+    caption.moveTo(polar(options.angle, locked && data.like ? likeCaptionDistance : captionDistance));
     caption.rotation = options.angle;
     notes.push_back({&caption, caption.alpha});
 
@@ -127,8 +147,10 @@ void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const C
                                                .width = descriptionWidth,
                                                .anchorX = 0,
                                                .anchorY = 0});
-    if (data.like)
+    if (data.like) {
         addLikeButton(toolkit, caption, description.height() + 30, options.onLike);
+        caption.anchorChildren = true;
+    }
 }
 
 void WheelSlot::emittParticles() {
@@ -141,12 +163,14 @@ void WheelSlot::stopEmitting() {
         heroImg->stopEmitting();
 }
 
-void WheelSlot::clearTopEdge(double topEdge) {
+void WheelSlot::clearEdges(const Bounds& screen) {
     for (const Note& note : notes) {
         // Its highest point, since a caption reaches up from where it is anchored; the like button's reach for
         // touches counts too, so that it never lies under the back arrow.
-        const double depth = note.object->contentBounds().yMin - topEdge;
-        const double share = std::clamp((depth - hiddenNotesBand) / fadingNotesBand, 0.0, 1.0);
+        const double depth = note.object->contentBounds().yMin - screen.yMin;
+        const double room = screen.xMax - rightmostPoint(*note.object);
+        const double share = std::min(std::clamp((depth - hiddenNotesBand) / fadingNotesBand, 0.0, 1.0),
+                                      std::clamp(room / rightFadingBand, 0.0, 1.0));
         note.object->alpha = note.alpha * share;
         note.object->isVisible = share > 0;
     }

@@ -37,8 +37,9 @@ public:
     bool isUnder(Point onScreen) const;
 
     // Fades the lock and the caption out as they turn up to the top edge of the screen, so that none lies under the
-    // back arrow where a wide screen shows the top of the wheel.
-    void clearTopEdge(double topEdge);
+    // back arrow where a wide screen shows the top of the wheel, and as they turn out to the right edge, which would
+    // cut a long caption off where a narrow screen shows the slots below the pointer.
+    void clearEdges(const Bounds& screen);
 
 private:
     void addAvatar(Toolkit& toolkit, const SlotOptions& options);

@@ -52,8 +52,13 @@ int WheelTrack::placeOf(int characterId, int from) const {
     return from - indexOf(from) + static_cast<int>(item - items.begin());
 }
 
+int WheelTrack::placeAhead(int characterId, int from) const {
+    const int place = placeOf(characterId, from);
+    return place < from ? place + count() : place;
+}
+
 int WheelTrack::openingPlace(int characterId) const {
-    return indexOf(placeOf(characterId) - openingRunUp);
+    return placeOf(characterId) - openingRunUp;
 }
 
 } // namespace tombrelle

@@ -27,7 +27,11 @@ public:
     // Where the character lies in the same run through the list as `from`.
     int placeOf(int characterId, int from = 0) const;
 
-    // Where the wheel opens: some way before the character, so that it has something to spin past.
+    // The first place at or after `from` where the character lies.
+    int placeAhead(int characterId, int from) const;
+
+    // Where the wheel opens: the same few places before any character, so that it has something to spin past, and
+    // no further than that even for the first characters of the list.
     int openingPlace(int characterId) const;
 
     // Any 17 places in a row have a slot each.

@@ -1,4 +1,5 @@
 #include "collection/characters/draw/character_unlock_machine.hpp"
+#include "collection/characters/draw/character_unlock_widget.hpp"
 #include "core/properties/economy.hpp"
 #include "engine/effects/emitter.hpp"
 #include "support/test_toolkit.hpp"
@@ -82,6 +83,25 @@ TEST_F(CharacterDraw, WhileTheRandomEntryIsChosenTheWinnerPlaysOnlyTheNextRun) {
     ASSERT_NE(selection.oneTimeCharacter, nullptr);
     EXPECT_EQ(selection.oneTimeCharacter, selection.selectedCharacterData);
     EXPECT_TRUE(player.ownsCharacter(selection.oneTimeCharacter->id));
+}
+
+// The menu's widget beats between 1.2 and 0.8, swelling or shrinking first as asked, until it is stopped.
+TEST_F(CharacterDraw, TheWidgetBeatsFromEitherSideAndStopsAtRest) {
+    for (const bool shrinkFirst : {false, true}) {
+        auto& widget = game.engine.stage.add<CharacterUnlockWidget>(
+            DrawNeeds{game.toolkit, player, selection}, [] {}, DrawOptions{});
+        widget.animate(shrinkFirst);
+        game.wait(250);
+        EXPECT_NEAR(widget.xScale, shrinkFirst ? 0.8 : 1.2, 0.02) << shrinkFirst;
+        game.wait(250);
+        EXPECT_NEAR(widget.xScale, shrinkFirst ? 1.2 : 0.8, 0.02) << shrinkFirst;
+        game.wait(100);
+        widget.stopAnimation();
+        game.wait(400);
+        EXPECT_EQ(widget.xScale, 1);
+        EXPECT_EQ(widget.yScale, 1);
+        widget.removeSelf();
+    }
 }
 
 } // namespace

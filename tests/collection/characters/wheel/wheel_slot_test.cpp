@@ -43,7 +43,7 @@ TEST_F(WheelSlots, ALockFadesOutAsItsSlotTurnsUpToTheTopEdge) {
     for (const auto& [depth, alpha] : std::vector<std::pair<double, double>>{{400, 0.5}, {130, 0.25}, {60, 0}}) {
         SCOPED_TRACE(depth);
         slot.moveTo({300, top + depth - lock->boundsInParent().yMin});
-        slot.clearTopEdge(top);
+        slot.clearEdges(toolkit.screen.bounds());
         EXPECT_NEAR(lock->alpha, alpha, 1e-9);
         EXPECT_EQ(lock->isVisible, alpha > 0);
     }
@@ -66,12 +66,38 @@ TEST_F(WheelSlots, ACaptionIsHiddenOnceItsHighestPointNearsTheTopEdge) {
 
     const double top = toolkit.screen.y;
     slot.moveTo({300, top + 50 - reach.yMin});
-    slot.clearTopEdge(top);
+    slot.clearEdges(toolkit.screen.bounds());
     EXPECT_FALSE(caption->isVisible);
     slot.moveTo({300, top + 200 - reach.yMin});
-    slot.clearTopEdge(top);
+    slot.clearEdges(toolkit.screen.bounds());
     EXPECT_TRUE(caption->isVisible);
     EXPECT_DOUBLE_EQ(caption->alpha, 1);
+}
+
+// Below the pointer a narrow screen has no room for the like character's caption, which the edge would cut off.
+TEST_F(WheelSlots, ACaptionFadesOutBeforeTheRightEdgeWouldCutIt) {
+    const auto like = std::ranges::find_if(characters.charactersGetAllData(), [](const CharacterDefinition& character) {
+        return character.like.has_value();
+    });
+    ASSERT_NE(like, characters.charactersGetAllData().end());
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, *like, SlotOptions{.angle = 0, .locked = true});
+    const Group* caption = nullptr;
+    for (const auto& child : slot.children())
+        if (const auto* group = dynamic_cast<const Group*>(child.get()); group && !group->children().empty())
+            caption = group;
+    ASSERT_TRUE(caption);
+    const Bounds reach = caption->boundsInParent();
+    const Bounds screen = toolkit.screen.bounds();
+
+    // Whole with room to spare, then with all but its first units beyond the edge.
+    for (const auto& [right, alpha] :
+         std::vector<std::pair<double, double>>{{screen.xMax - 60, 1}, {screen.xMax + reach.width() - 30, 0}}) {
+        SCOPED_TRACE(alpha);
+        slot.moveTo({right - reach.xMax, screen.center().y});
+        slot.clearEdges(screen);
+        EXPECT_NEAR(caption->alpha, alpha, 1e-9);
+        EXPECT_EQ(caption->isVisible, alpha > 0);
+    }
 }
 
 // A wheel turns slots into sight in frames that do nothing else, and keeps the texture for the slot's next character.

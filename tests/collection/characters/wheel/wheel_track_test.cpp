@@ -48,16 +48,26 @@ TEST(WheelTrack, HasNoSeamAnywhereInAnyNumberOfTurns) {
     }
 }
 
-TEST(WheelTrack, OpensTenCharactersBeforeTheChosenOneAndSpinsWithinTheSameTurn) {
+// Also the characters at the start of the list, whose run-up lies in the turn before.
+TEST(WheelTrack, OpensTenCharactersBeforeAnyCharacter) {
     const Characters characters = Characters::load(resourceFolder());
     const WheelTrack track(characters.charactersGetAllData());
+    for (const CharacterDefinition& character : characters.charactersGetAllData()) {
+        const int opening = track.openingPlace(character.id);
+        EXPECT_EQ(track.placeAhead(character.id, opening), opening + 10) << character.id;
+    }
+}
+
+// A spin after the opening passes the characters between the two in the order of the list, in whichever turn it starts.
+TEST(WheelTrack, LaterSpinsStayWithinTheSameTurn) {
+    const Characters characters = Characters::load(resourceFolder());
+    const WheelTrack track(characters.charactersGetAllData());
+    const int count = characters.count();
     const int chosen = characters.charactersGetAllData()[5].id;
-    const int opening = track.openingPlace(chosen);
-    EXPECT_EQ(track.characterAt(opening + 10).id, chosen);
-    for (const int from : {opening, opening + 3 * characters.count()}) {
+    const int inList = track.placeOf(chosen);
+    for (const int from : {-count, 0, 3, inList, count - 1, 3 * count + 7}) {
         const int target = track.placeOf(chosen, from);
-        EXPECT_EQ(track.characterAt(target).id, chosen);
-        EXPECT_LT(std::abs(target - from), characters.count());
+        EXPECT_EQ(target - inList, from - (from % count + count) % count) << from;
     }
 }
 
