@@ -100,11 +100,6 @@ GlRenderer::GlRenderer() : canMipmapAnySize(hasExtension("GL_OES_texture_npot"))
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (const GLuint attribute : {GlProgram::position, GlProgram::texel, GlProgram::color, GlProgram::solid})
-        glEnableVertexAttribArray(attribute);
-
-    glEnable(GL_BLEND);
     glDisable(GL_DITHER);
 }
 
@@ -173,6 +168,12 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
     const double unitsPerPixel = std::max(list.view.width() / viewport.width, list.view.height() / viewport.height);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
+    // Set each time, since other code may share the context.
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (const GLuint attribute : {GlProgram::position, GlProgram::texel, GlProgram::color, GlProgram::solid})
+        glEnableVertexAttribArray(attribute);
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
 
     for (const Batch& batch : list.batches) {
@@ -181,7 +182,7 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
         if (batch.texture) {
             const GlTexture& texture = GlTexture::of(*batch.texture);
             texture.bindToUnit(0);
-            texture.readMipmaps(batch.texelsPerUnit * unitsPerPixel > mostTexelsPerPixelWithoutMipmaps);
+            texture.readMipmaps(needsMipmaps(batch, unitsPerPixel));
         }
         for (int i = 0; i < confinement.maskCount; ++i) {
             const GlTexture& mask = GlTexture::of(*confinement.masks[i].texture);
@@ -192,6 +193,10 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
         glBlendFunc(batch.multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawQuads(batch);
     }
+}
+
+bool GlRenderer::needsMipmaps(const Batch& batch, double unitsPerPixel) {
+    return batch.texelsPerUnit * unitsPerPixel > mostTexelsPerPixelWithoutMipmaps;
 }
 
 bool GlRenderer::prepareNextKind() {

@@ -28,6 +28,9 @@ public:
     // Draws on top of what the target already shows.
     void renderOver(const DrawList& list, Texture& target);
 
+    // Whether a batch is shrunk enough to read its picture's mipmaps, at that many content units to a pixel.
+    static bool needsMipmaps(const Batch& batch, double unitsPerPixel);
+
     void clearWindow();
     void renderToWindow(const DrawList& list, const Viewport& viewport);
 
