@@ -15,9 +15,18 @@ void race(benchmark::State& state, Ours&& ours, Rival&& rival) {
     FrameMeter rivalOnWall(CLOCK_MONOTONIC);
     FrameMeter oursOnAll(CLOCK_PROCESS_CPUTIME_ID);
     FrameMeter rivalOnAll(CLOCK_PROCESS_CPUTIME_ID);
+    bool oursFirst = true; // and the rival first in the next round, lest either always find the caches warm
     for ([[maybe_unused]] const auto iteration : state) {
-        oursOnWall.measure([&] { oursOnAll.measure(ours); });
-        rivalOnWall.measure([&] { rivalOnAll.measure(rival); });
+        const auto drawOurs = [&] { oursOnWall.measure([&] { oursOnAll.measure(ours); }); };
+        const auto drawRival = [&] { rivalOnWall.measure([&] { rivalOnAll.measure(rival); }); };
+        if (oursFirst) {
+            drawOurs();
+            drawRival();
+        } else {
+            drawRival();
+            drawOurs();
+        }
+        oursFirst = !oursFirst;
         state.SetIterationTime(rivalOnWall.latest() / 1e3);
     }
     const double oursMedian = oursOnWall.percentile(0.5);
