@@ -50,7 +50,9 @@ constexpr auto fragmentShader = R"(
         precision mediump float;
     #endif
 
-    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp.
+    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp. Mesa's software rasteriser charges for
+    // it where mipmaps are read: with any lean it picks their levels pixel by pixel, not once for each four pixels,
+    // which costs a frame of shrunk sprites a tenth of its time.
     const float sharpness = -0.5;
 
     uniform sampler2D picture;
