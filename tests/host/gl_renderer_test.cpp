@@ -345,7 +345,7 @@ TEST_F(Drawing, ReadyingTheDriverComesToAnEndAndKeepsNoTexture) {
     int kinds = 1;
     while (engine.camera.warmUp())
         ASSERT_LT(++kinds, 100);
-    EXPECT_EQ(kinds, 4 * 6);
+    EXPECT_EQ(kinds, 4 * 6 + 4);
     EXPECT_FALSE(engine.camera.warmUp());
     EXPECT_EQ(renderer.textureCount(), textures);
 }
@@ -393,6 +393,18 @@ TEST_F(Drawing, GreyTexturesDrawAsFullOnesDo) {
         EXPECT_EQ(fromGrey.pixels, shown(twin, scale).pixels) << "at a scale of " << scale;
         EXPECT_THAT(pixel(fromGrey, 300, 300), testing::Not(looksLike(77, 77, 77))) << "at a scale of " << scale;
     }
+}
+
+// A shape joins the batch of a picture on either side of it, and keeps its plain colour there.
+TEST_F(Drawing, ShapesInAPicturesBatchKeepTheirOwnColour) {
+    addSquare(stage, {100, 100}, red);
+    stage.add<Image>(halves(100, 100)).moveTo({300, 100});
+    addSquare(stage, {500, 100}, blue);
+    ASSERT_EQ(engine.draw().batches.size(), 1);
+    const Bitmap shown = screen();
+    EXPECT_THAT(pixel(shown, 100, 100), looksLike(255, 0, 0));
+    EXPECT_THAT(pixel(shown, 300, 100), looksLike(100, 100, 100));
+    EXPECT_THAT(pixel(shown, 500, 100), looksLike(0, 0, 255));
 }
 
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {

@@ -28,6 +28,9 @@ public:
         return made;
     }
 
+    // The time, in ms, of the frame measured last.
+    double latest() const { return times.empty() ? 0 : times.back(); }
+
     // The time, in ms, that this share of the frames stayed within.
     double percentile(double share);
 

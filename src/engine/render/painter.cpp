@@ -156,11 +156,12 @@ void Painter::rectangle(const Texture* texture, const Bounds& area, const Transf
     if (!isInSight(Bounds::nothing().united(topLeft).united(topRight).united(bottomLeft).united(bottomRight)))
         return;
     const PackedColor packed = premultiplied(color, blend);
-    append(texture, blend,
-           {vertex(topLeft, {area.xMin, area.yMin}, packed, texture),
-            vertex(topRight, {area.xMax, area.yMin}, packed, texture),
-            vertex(bottomRight, {area.xMax, area.yMax}, packed, texture),
-            vertex(bottomLeft, {area.xMin, area.yMax}, packed, texture)});
+    const std::array<Vertex, 4> corners{vertex(topLeft, {area.xMin, area.yMin}, packed, texture),
+                                        vertex(topRight, {area.xMax, area.yMin}, packed, texture),
+                                        vertex(bottomRight, {area.xMax, area.yMax}, packed, texture),
+                                        vertex(bottomLeft, {area.xMin, area.yMax}, packed, texture)};
+    // Both triangles of a parallelogram map the same way.
+    append(texture, blend, corners, texture ? texelsPerUnit(*texture, corners[0], corners[1], corners[2]) : 0);
 }
 
 void Painter::quad(const Texture* texture, const std::array<Corner, 4>& corners, BlendMode blend) {
@@ -173,10 +174,14 @@ void Painter::quad(const Texture* texture, const std::array<Corner, 4>& corners,
     std::ranges::transform(corners, vertices.begin(), [&](const Corner& corner) {
         return vertex(corner.position, corner.texel, premultiplied(corner.color, blend), texture);
     });
-    append(texture, blend, vertices);
+    append(texture, blend, vertices,
+           texture ? std::max(texelsPerUnit(*texture, vertices[0], vertices[1], vertices[2]),
+                              texelsPerUnit(*texture, vertices[0], vertices[2], vertices[3]))
+                   : 0);
 }
 
-void Painter::append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners) {
+void Painter::append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners,
+                     double texelsPerUnit) {
     if (!texture && blend == BlendMode::normal && hidesTheView(corners)) {
         list.vertices.clear();
         list.batches.clear();
@@ -196,11 +201,10 @@ void Painter::append(const Texture* texture, BlendMode blend, const std::array<V
                                 .firstVertex = static_cast<int>(list.vertices.size())});
 
     Batch& batch = list.batches.back();
+    batch.hasSolid = batch.hasSolid || !texture;
     if (texture) {
         batch.texture = texture;
-        batch.texelsPerUnit = static_cast<float>(std::max(
-            {static_cast<double>(batch.texelsPerUnit), texelsPerUnit(*texture, corners[0], corners[1], corners[2]),
-             texelsPerUnit(*texture, corners[0], corners[2], corners[3])}));
+        batch.texelsPerUnit = std::max(batch.texelsPerUnit, static_cast<float>(texelsPerUnit));
     }
     batch.vertexCount += 4;
     list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());

@@ -49,7 +49,8 @@ private:
               double hollow);
     int push(const Confinement& next);
     bool hidesTheView(const std::array<Vertex, 4>& corners) const;
-    void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners);
+    // With the most texels that the quad lays across a unit.
+    void append(const Texture* texture, BlendMode blend, const std::array<Vertex, 4>& corners, double texelsPerUnit);
 
     DrawList& list;
     double resolution;

@@ -16,7 +16,12 @@ constexpr auto vertexShader = R"(
     attribute float solid;
     uniform mat3 projection;
     varying vec4 tint;
-    varying vec3 texelAndSolid;
+    #if TEXTURED
+        varying vec2 texelAt;
+    #endif
+    #if SOLID_TOO
+        varying float solidness;
+    #endif
     #if MASKS > 0
         uniform mat3 toMask[MASKS];
         varying vec2 maskTexel[MASKS];
@@ -26,7 +31,12 @@ constexpr auto vertexShader = R"(
         vec3 place = vec3(position, 1.0);
         gl_Position = vec4((projection * place).xy, 0.0, 1.0);
         tint = color;
-        texelAndSolid = vec3(texel, solid);
+        #if TEXTURED
+            texelAt = texel;
+        #endif
+        #if SOLID_TOO
+            solidness = solid;
+        #endif
         #if MASKS > 0
             for (int i = 0; i < MASKS; ++i)
                 maskTexel[i] = (toMask[i] * place).xy;
@@ -40,12 +50,19 @@ constexpr auto fragmentShader = R"(
         precision mediump float;
     #endif
 
-    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp.
+    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp. Mesa's software rasteriser charges for
+    // it where mipmaps are read: with any lean it picks their levels pixel by pixel, not once for each four pixels,
+    // which costs a frame of shrunk sprites a tenth of its time.
     const float sharpness = -0.5;
 
     uniform sampler2D picture;
     varying vec4 tint;
-    varying vec3 texelAndSolid;
+    #if TEXTURED
+        varying vec2 texelAt;
+    #endif
+    #if SOLID_TOO
+        varying float solidness;
+    #endif
     #if MASKS > 0
         uniform sampler2D mask[MASKS];
         varying vec2 maskTexel[MASKS];
@@ -53,8 +70,10 @@ constexpr auto fragmentShader = R"(
 
     void main() {
         vec4 result = tint;
-        #if TEXTURED
-            result *= max(texture2D(picture, texelAndSolid.xy, sharpness), texelAndSolid.z);
+        #if SOLID_TOO
+            result *= max(texture2D(picture, texelAt, sharpness), solidness);
+        #elif TEXTURED
+            result *= texture2D(picture, texelAt, sharpness);
         #endif
         #if MASKS > 0
             for (int i = 0; i < MASKS; ++i)
@@ -91,8 +110,9 @@ void setMatrix(GLint uniform, const Transform& transform) {
 
 } // namespace
 
-GlProgram::GlProgram(int maskCount, bool textured) : program(glCreateProgram()) {
-    const std::string switches = fmt::format("#define MASKS {}\n#define TEXTURED {:d}\n", maskCount, textured);
+GlProgram::GlProgram(int maskCount, Fill fill) : program(glCreateProgram()) {
+    const std::string switches = fmt::format("#define MASKS {}\n#define TEXTURED {:d}\n#define SOLID_TOO {:d}\n",
+                                             maskCount, fill != Fill::solid, fill == Fill::pictureAndSolid);
     attach(program, GL_VERTEX_SHADER, switches + vertexShader);
     attach(program, GL_FRAGMENT_SHADER, switches + fragmentShader);
     glBindAttribLocation(program, position, "position");

@@ -92,19 +92,15 @@ void drawQuads(const Batch& batch) {
 
 GlRenderer::GlRenderer() : canMipmapAnySize(hasExtension("GL_OES_texture_npot")) {
     for (int maskCount = 0; maskCount <= maxMaskDepth; ++maskCount)
-        for (const bool textured : {false, true})
-            programs.push_back(std::make_unique<GlProgram>(maskCount, textured));
+        for (const auto fill : {GlProgram::Fill::solid, GlProgram::Fill::pictureAndSolid})
+            programs.push_back(std::make_unique<GlProgram>(maskCount, fill));
+    pictureAlone = std::make_unique<GlProgram>(0, GlProgram::Fill::picture);
 
     const std::vector<GLushort> indices = quadIndices();
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (const GLuint attribute : {GlProgram::position, GlProgram::texel, GlProgram::color, GlProgram::solid})
-        glEnableVertexAttribArray(attribute);
-
-    glEnable(GL_BLEND);
     glDisable(GL_DITHER);
 }
 
@@ -173,15 +169,21 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
     const double unitsPerPixel = std::max(list.view.width() / viewport.width, list.view.height() / viewport.height);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
+    // Set each time, since other code may share the context.
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (const GLuint attribute : {GlProgram::position, GlProgram::texel, GlProgram::color, GlProgram::solid})
+        glEnableVertexAttribArray(attribute);
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
 
     for (const Batch& batch : list.batches) {
         const Confinement& confinement = list.confinements[batch.confinement];
-        programFor(confinement.maskCount, batch.texture != nullptr).use(projection, confinement);
+        programFor(confinement.maskCount, batch).use(projection, confinement);
         if (batch.texture) {
             const GlTexture& texture = GlTexture::of(*batch.texture);
             texture.bindToUnit(0);
-            texture.readMipmaps(batch.texelsPerUnit * unitsPerPixel > mostTexelsPerPixelWithoutMipmaps);
+            texture.readMipmaps(needsMipmaps(batch, unitsPerPixel));
         }
         for (int i = 0; i < confinement.maskCount; ++i) {
             const GlTexture& mask = GlTexture::of(*confinement.masks[i].texture);
@@ -194,19 +196,26 @@ void GlRenderer::draw(const DrawList& list, const Viewport& viewport, FirstRow f
     }
 }
 
+bool GlRenderer::needsMipmaps(const Batch& batch, double unitsPerPixel) {
+    return batch.texelsPerUnit * unitsPerPixel > mostTexelsPerPixelWithoutMipmaps;
+}
+
 bool GlRenderer::prepareNextKind() {
     // Each shader, blending either way and, with a picture, reading it with or without its mipmaps.
-    constexpr int kindsPerShader = 2 + 2 * 2;
-    constexpr int kinds = (maxMaskDepth + 1) * kindsPerShader;
+    constexpr int plainKinds = 2;
+    constexpr int kindsPerShader = plainKinds + 2 * 2;
+    constexpr int kindsByMaskCount = (maxMaskDepth + 1) * kindsPerShader;
+    constexpr int kinds = kindsByMaskCount + kindsPerShader - plainKinds; // then those of a picture alone
     if (preparedKinds == kinds)
         return false;
-    const int maskCount = preparedKinds / kindsPerShader;
-    const int kind = preparedKinds % kindsPerShader;
+    const bool alone = preparedKinds >= kindsByMaskCount;
+    const int maskCount = alone ? 0 : preparedKinds / kindsPerShader;
+    const int kind = alone ? plainKinds + preparedKinds - kindsByMaskCount : preparedKinds % kindsPerShader;
     ++preparedKinds;
 
     const std::shared_ptr<Texture> picture = createTexture(Bitmap(4, 4), Filtering::mipmapped);
     const std::shared_ptr<Texture> target = createTarget(1, 1);
-    const bool textured = kind >= 2;
+    const bool textured = kind >= plainKinds;
     DrawList list{.view = {0, 0, 1, 1}};
     for (const Point& corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}})
         list.vertices.push_back({.x = static_cast<float>(corner.x),
@@ -218,6 +227,7 @@ bool GlRenderer::prepareNextKind() {
         confinement.masks.at(i).texture = picture.get();
     list.confinements.push_back(confinement);
     list.batches.push_back({.texture = textured ? picture.get() : nullptr,
+                            .hasSolid = !alone,
                             .multiply = kind % 2 == 1,
                             .texelsPerUnit = kind >= 4 ? 4.0F : 0.0F,
                             .vertexCount = 4});
@@ -225,8 +235,10 @@ bool GlRenderer::prepareNextKind() {
     return preparedKinds < kinds;
 }
 
-const GlProgram& GlRenderer::programFor(int maskCount, bool textured) const {
-    return *programs[2 * maskCount + (textured ? 1 : 0)];
+const GlProgram& GlRenderer::programFor(int maskCount, const Batch& batch) const {
+    if (maskCount == 0 && batch.texture && !batch.hasSolid)
+        return *pictureAlone;
+    return *programs[2 * maskCount + (batch.texture ? 1 : 0)];
 }
 
 } // namespace tombrelle

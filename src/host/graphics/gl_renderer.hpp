@@ -28,6 +28,9 @@ public:
     // Draws on top of what the target already shows.
     void renderOver(const DrawList& list, Texture& target);
 
+    // Whether a batch is shrunk enough to read its picture's mipmaps, at that many content units to a pixel.
+    static bool needsMipmaps(const Batch& batch, double unitsPerPixel);
+
     void clearWindow();
     void renderToWindow(const DrawList& list, const Viewport& viewport);
 
@@ -36,9 +39,10 @@ private:
     enum class FirstRow { top, bottom };
 
     void draw(const DrawList& list, const Viewport& viewport, FirstRow firstRow);
-    const GlProgram& programFor(int maskCount, bool textured) const;
+    const GlProgram& programFor(int maskCount, const Batch& batch) const;
 
-    std::vector<std::unique_ptr<GlProgram>> programs;
+    std::vector<std::unique_ptr<GlProgram>> programs; // by number of masks, plain and with a picture
+    std::unique_ptr<GlProgram> pictureAlone;          // without masks
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     bool canMipmapAnySize;

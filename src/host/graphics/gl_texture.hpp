@@ -27,6 +27,9 @@ public:
 
     void update(int x, int y, const Bitmap& bitmap) override;
 
+    // The texture's GL name, for code that draws with GL itself.
+    GLuint name() const { return texture; }
+
     void bindToUnit(int unit) const;
     void bindAsTarget() const;
 
