@@ -1,0 +1,36 @@
+#include "fuzzing.hpp"
+
+#include "core/log.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tombrelle::fuzz {
+
+std::vector<std::string_view> partsOf(std::string_view input, std::size_t count) {
+    constexpr std::string_view end = "\n=====\n";
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < count) {
+        const std::size_t at = input.find(end);
+        if (at == std::string_view::npos)
+            break;
+        parts.push_back(input.substr(0, at));
+        input.remove_prefix(at + end.size());
+    }
+    parts.push_back(input);
+    parts.resize(count);
+    return parts;
+}
+
+void holds(bool condition, std::string_view promise) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "Broken promise: %.*s\n", static_cast<int>(promise.size()), promise.data());
+    std::abort();
+}
+
+void silenceTheLog() {
+    log::setLevel(log::Level::off);
+}
+
+} // namespace tombrelle::fuzz

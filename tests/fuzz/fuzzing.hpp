@@ -1,0 +1,27 @@
+// What the fuzz targets share: the input as text, its parts, and the check that stops a run when a reader breaks one
+// of its promises.
+#pragma once
+
+#include "support/folders.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tombrelle::fuzz {
+
+inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// An input that stands for several files holds them one after the other, each ending at a line of "=====". The last
+// ones may be missing, and come back empty.
+std::vector<std::string_view> partsOf(std::string_view input, std::size_t count);
+
+// Prints what did not hold and aborts, which libFuzzer reports as a crash and keeps the input of.
+void holds(bool condition, std::string_view promise);
+
+// Lets no log line slow the run down or fill its output.
+void silenceTheLog();
+
+} // namespace tombrelle::fuzz
