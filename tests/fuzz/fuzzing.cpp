@@ -29,8 +29,10 @@ void holds(bool condition, std::string_view promise) {
     std::abort();
 }
 
-void silenceTheLog() {
-    log::setLevel(log::Level::off);
-}
-
 } // namespace tombrelle::fuzz
+
+// Before the first input: no log line slows the run down or fills its output.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    tombrelle::log::setLevel(tombrelle::log::Level::off);
+    return 0;
+}

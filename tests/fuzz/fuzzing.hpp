@@ -21,7 +21,4 @@ std::vector<std::string_view> partsOf(std::string_view input, std::size_t count)
 // Prints what did not hold and aborts, which libFuzzer reports as a crash and keeps the input of.
 void holds(bool condition, std::string_view promise);
 
-// Lets no log line slow the run down or fill its output.
-void silenceTheLog();
-
 } // namespace tombrelle::fuzz
