@@ -47,6 +47,17 @@ std::string hmacSha512(std::string key, const std::string& message) {
     return hex;
 }
 
+// Runs a statement on an open database, and answers all the cells.
+std::vector<std::string> cellsOf(sqlite3* database, const std::string& sql) {
+    std::vector<std::string> cells;
+    const auto collect = [](void* into, int count, char** row, char**) {
+        std::copy_n(row, count, std::back_inserter(*static_cast<std::vector<std::string>*>(into)));
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), collect, &cells, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    return cells;
+}
+
 // Counts the system's calls, and fails the one that it is told to.
 class FaultyDisk : public Disk {
 public:
@@ -106,16 +117,11 @@ protected:
         return options->store();
     }
 
-    // Runs a statement on a save file with plain SQLite, and answers all the cells.
+    // Runs a statement on a save file with plain SQLite.
     std::vector<std::string> query(const char* file, const std::string& sql) const {
         sqlite3* database = nullptr;
         sqlite3_open((folder.path() / file).c_str(), &database);
-        std::vector<std::string> cells;
-        const auto collect = [](void* into, int count, char** row, char**) {
-            std::copy_n(row, count, std::back_inserter(*static_cast<std::vector<std::string>*>(into)));
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), collect, &cells, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        std::vector<std::string> cells = cellsOf(database, sql);
         sqlite3_close(database);
         return cells;
     }
@@ -280,6 +286,86 @@ TEST_F(Saving, ADamagedMainFileIsMendedFromTheBackup) {
         EXPECT_EQ(stars(), 555);
         EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 555);
     }
+}
+
+// Another program may change how SQLite keeps a save without touching what it holds: the game reads it all the same,
+// also a change still waiting in the journal of a program that is gone, and leaves both files whole and signed.
+TEST_F(Saving, ASaveInAnyJournalModeOrPageSizeIsRead) {
+    struct Change {
+        const char* sql;
+        int stars = 300;
+        bool leftInJournal = false;
+        bool intoANewFile = false; // the file is built anew, with the old row in place of the braces
+    };
+    const std::vector<Change> changes{
+        {"PRAGMA journal_mode = wal"},
+        {"PRAGMA page_size = 512; VACUUM"},
+        {"PRAGMA page_size = 65536; VACUUM; PRAGMA journal_mode = wal"},
+        {"PRAGMA journal_mode = wal; UPDATE icebox SET value = replace(value, 'currencyCounter\":300', "
+         "'currencyCounter\":444')",
+         444, true},
+        {"PRAGMA encoding = 'UTF-16le'; CREATE TABLE icebox (id INTEGER PRIMARY KEY, value, header); "
+         "INSERT INTO icebox VALUES (NULL, {})",
+         300, false, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.sql);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        launch();
+        ASSERT_TRUE(storeStars(300));
+        options.reset();
+        for (const char* file : {mainFile, backupFile}) {
+            const std::filesystem::path path = folder.path() / file;
+            const std::filesystem::path built = change.intoANewFile ? folder.path() / "built" : path;
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(built.c_str(), &database), SQLITE_OK);
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, change.leftInJournal ? 1 : 0, nullptr);
+            const auto run = [database](const std::string& sql) { return cellsOf(database, sql); };
+            const auto oldRow = query(file, "SELECT quote(value) || ', ' || quote(header) FROM icebox").at(0);
+            run(fmt::format(fmt::runtime(change.sql), oldRow));
+            if (change.intoANewFile) {
+                EXPECT_EQ(run("PRAGMA encoding").at(0), "UTF-16le");
+            }
+            // The other program signs what it changed, as the game would.
+            run(fmt::format("UPDATE main.icebox SET header = json_set(header, '$.cs', '{}')",
+                            hmacSha512(run("SELECT value FROM main.icebox").at(0), signingText)));
+            sqlite3_close(database);
+            if (change.intoANewFile)
+                std::filesystem::rename(built, path);
+            EXPECT_EQ(std::filesystem::exists(path.string() + "-wal"), change.leftInJournal);
+        }
+
+        launch();
+        EXPECT_EQ(stars(), change.stars);
+        for (const char* file : {mainFile, backupFile}) {
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string(file) + "-wal"))) << file;
+            EXPECT_EQ(signedStarsIn(file), change.stars) << file;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "nothing kept aside";
+    }
+}
+
+// A file that is there but holds no save is kept under a name of its own, never written over, and the log says where.
+TEST_F(Saving, AFileThatCannotBeReadIsKeptAsideBeforeANewOneTakesItsPlace) {
+    const std::vector<std::string> damages{"no database", std::string(5000, '\0'), "SQLite format 3"};
+    for (std::size_t round = 0; round < damages.size(); ++round) {
+        SCOPED_TRACE(round);
+        for (const char* file : {mainFile, backupFile})
+            folder.write(file, damages[round]);
+
+        testing::internal::CaptureStderr();
+        launch();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stars(), 125);
+        for (const char* file : {mainFile, backupFile}) {
+            const std::string aside = std::string(file) + ".unreadable" + (round ? fmt::format("-{}", round + 1) : "");
+            EXPECT_EQ(readFile(folder.path() / aside), damages[round]) << aside;
+            EXPECT_THAT(logged, HasSubstr(fmt::format("{} cannot be read as a save and is kept as {}", file, aside)));
+            EXPECT_EQ(signedStarsIn(file), 125) << file;
+        }
+    }
+    EXPECT_EQ(readFile(folder.path() / (std::string(mainFile) + ".unreadable")), damages[0]) << "the first is kept";
 }
 
 // Bytes damaged anywhere in either file: the launch finds the good save in the other one, and writes it back to both.

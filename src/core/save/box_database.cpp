@@ -35,9 +35,30 @@ void bindText(const Statement& statement, int parameter, const std::string& text
     expect(sqlite3_bind_text(statement.get(), parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
 }
 
+// As UTF-8 text, whatever encoding the database keeps its texts in.
 std::string columnText(const Statement& statement, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
+}
+
+std::optional<BoxRow> selectRow(const Database& database) {
+    const Statement select = prepare(database, "SELECT value, header FROM icebox");
+    if (!select || sqlite3_step(select.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return BoxRow{columnText(select, 0), columnText(select, 1)};
+}
+
+// The two bytes of the file header that tell whether the database keeps a write-ahead log. A database in memory has
+// no log, and reads the same pages in the older mode.
+constexpr std::size_t journalModeBytes = 18;
+constexpr char rollbackJournal = 1;
+constexpr char writeAheadLog = 2;
+
+void readWithoutLog(std::string& bytes) {
+    if (bytes.size() < journalModeBytes + 2 || bytes[journalModeBytes] != writeAheadLog ||
+        bytes[journalModeBytes + 1] != writeAheadLog)
+        return;
+    bytes[journalModeBytes] = bytes[journalModeBytes + 1] = rollbackJournal;
 }
 
 } // namespace
@@ -61,14 +82,31 @@ std::string packBoxDatabase(const BoxRow& row) {
 
 std::optional<BoxRow> unpackBoxDatabase(std::string bytes) {
     const Database database = openInMemory();
+    readWithoutLog(bytes);
     const auto size = static_cast<sqlite3_int64>(bytes.size());
     expect(sqlite3_deserialize(database.get(), "main", reinterpret_cast<unsigned char*>(bytes.data()), size, size,
                                SQLITE_DESERIALIZE_READONLY));
 
-    const Statement select = prepare(database, "SELECT value, header FROM icebox");
-    if (!select || sqlite3_step(select.get()) != SQLITE_ROW)
+    return selectRow(database);
+}
+
+std::optional<BoxRow> readBoxDatabase(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const Database database(opened, &sqlite3_close);
+    if (result != SQLITE_OK)
         return std::nullopt;
-    return BoxRow{columnText(select, 0), columnText(select, 1)};
+    // The program that left the journal may still be writing.
+    constexpr int patience = 1000; // ms
+    sqlite3_busy_timeout(database.get(), patience);
+    return selectRow(database);
+}
+
+std::vector<std::filesystem::path> journalsOf(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> journals;
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        journals.emplace_back(file.string() + suffix);
+    return journals;
 }
 
 } // namespace tombrelle

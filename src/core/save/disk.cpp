@@ -86,6 +86,10 @@ void Disk::replace(const std::filesystem::path& file, std::string_view content) 
     }
 }
 
+void Disk::move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    checked([&] { return rename(from, to); });
+}
+
 int Disk::open(const std::filesystem::path& file, int flags) {
     return ::open(file.c_str(), flags | O_CLOEXEC, 0666);
 }

@@ -17,6 +17,9 @@ public:
     std::string readWhole(const std::filesystem::path& file);
     void replace(const std::filesystem::path& file, std::string_view content);
 
+    // Gives a file another name, within its folder. Throws std::system_error.
+    void move(const std::filesystem::path& from, const std::filesystem::path& to);
+
 protected:
     // The system's calls, which tests make fail. Each answers a negative number then, and sets errno.
     virtual int open(const std::filesystem::path& file, int flags);

@@ -46,8 +46,12 @@ public:
 private:
     Disk& disk;
     const SqlAddon& signer;
+    void keepAside();
+    void dropJournals() const;
+
     nlohmann::json items = nlohmann::json::object();
     std::optional<std::string> fault;
+    std::optional<std::string> notASave; // why the bytes, although they could be read, held no box
 };
 
 } // namespace tombrelle
