@@ -8,8 +8,7 @@ using namespace tombrelle;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const test::TemporaryFolder folder;
-    std::filesystem::copy_file(test::resourceFolder() / "graphics/imagesheets/imagesheet_static1.png",
-                               folder.path() / "sheet.png");
+    folder.write("sheet.png", fuzz::assetText("graphics/imagesheets/imagesheet_shatter0.png"));
     folder.write("sheet.json", fuzz::textOf(data, size));
     NullRenderer renderer;
     PictureLibrary pictures(renderer, folder.path(), {});

@@ -1,9 +1,12 @@
 #include "fuzzing.hpp"
 
 #include "core/log.hpp"
+#include "engine/files.hpp"
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <stdexcept>
 
 namespace tombrelle::fuzz {
 
@@ -20,6 +23,18 @@ std::vector<std::string_view> partsOf(std::string_view input, std::size_t count)
     parts.push_back(input);
     parts.resize(count);
     return parts;
+}
+
+const std::string& assetText(const std::filesystem::path& relative) {
+    static std::map<std::filesystem::path, std::string> texts;
+    auto [entry, isNew] = texts.try_emplace(relative);
+    if (isNew) {
+        std::optional<std::string> text = readFile(test::resourceFolder() / relative);
+        if (!text)
+            throw std::runtime_error("The assets have no " + relative.string());
+        entry->second = std::move(*text);
+    }
+    return entry->second;
 }
 
 void holds(bool condition, std::string_view promise) {

@@ -3,7 +3,6 @@
 #include "core/language/language.hpp"
 #include "core/properties/interface.hpp"
 #include "engine/failure.hpp"
-#include "engine/files.hpp"
 #include "fuzzing.hpp"
 
 using namespace tombrelle;
@@ -12,10 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parts = fuzz::partsOf(fuzz::textOf(data, size), 2);
     const std::filesystem::path languages = std::filesystem::path(properties::gameResourceFolder) / "config/languages";
     const test::TemporaryFolder folder;
-    for (const char* code : {"en", "pl"})
-        std::filesystem::copy_file(test::resourceFolder() / languages / (std::string(code) + ".json"),
-                                   folder.write(languages / (std::string(code) + ".json"), ""),
-                                   std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"en.json", "pl.json"})
+        folder.write(languages / file, fuzz::assetText(languages / file));
     folder.write(languages / "languageNames.json", parts[1]);
     try {
         const Language language(folder.path(),
