@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.write("achievements.json", fuzz::textOf(data, size));
     try {
         loadAchievementDefinitions(folder.path());
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 challenges.ladderIndex(*next, standing.completions);
             }
         }
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }

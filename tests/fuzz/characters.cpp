@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto category = characters.getCharacterCategoryById(character.id))
                 characters.inCategory(*category);
         }
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }

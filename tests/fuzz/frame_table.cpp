@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (const auto& [name, frame] : pictures.loadSheet("sheet.png", "sheet.json"))
             fuzz::holds(frame.name == name && frame.texture, "a frame goes by its name, and shows its sheet");
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }

@@ -44,6 +44,16 @@ void holds(bool condition, std::string_view promise) {
     std::abort();
 }
 
+void holdsAClearError(const std::exception& error, const std::filesystem::path& folder) {
+    const std::string_view what = error.what();
+    const bool namesAFile =
+        what.starts_with(folder.string() + "/") || what.starts_with(test::resourceFolder().string());
+    const std::size_t colon = what.find(": ");
+    holds(namesAFile && colon != std::string_view::npos && colon + 2 < what.size() &&
+              what.find('\n') == std::string_view::npos,
+          "an error is one line that names the file and its fault");
+}
+
 } // namespace tombrelle::fuzz
 
 // Before the first input: no log line slows the run down or fills its output.

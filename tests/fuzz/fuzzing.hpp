@@ -24,6 +24,10 @@ std::vector<std::string_view> partsOf(std::string_view input, std::size_t count)
 // which no timer signal of libFuzzer can interrupt half-way.
 const std::string& assetText(const std::filesystem::path& relative);
 
+// Whether a reader's error is one clear line that names the file at fault, in that folder or among the assets, and
+// says what is wrong with it.
+void holdsAClearError(const std::exception& error, const std::filesystem::path& folder);
+
 // Prints what did not hold and aborts, which libFuzzer reports as a crash and keeps the input of.
 void holds(bool condition, std::string_view promise);
 

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             language.categoryName(static_cast<CategoryId>(category));
         for (int achievement = -1; achievement <= 40; ++achievement)
             language.getAchievementTranslation(achievement);
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 Device{.system = OperatingSystem::android, .language = std::string(parts[0])});
         fuzz::holds(language.languageName() == "en" || language.languageName() == "pl",
                     "the language chosen is one of those there are");
-    } catch (const ResourceError&) {
+    } catch (const ResourceError& error) {
+        fuzz::holdsAClearError(error, folder.path());
     }
     return 0;
 }
