@@ -8,6 +8,15 @@
 #include <cmath>
 
 namespace tombrelle {
+namespace {
+
+// The spaces of other widths than the plain one, and the no-break ones.
+bool isSpace(char32_t character) {
+    return character == U'\u00a0' || (character >= U'\u2000' && character <= U'\u200a') || character == U'\u202f' ||
+           character == U'\u205f' || character == U'\u3000';
+}
+
+} // namespace
 
 Typeface::Typeface(FT_FaceRec_& face, GlyphAtlas& atlas, double size, double pixelsPerUnit)
     : pixelsPerUnit(pixelsPerUnit), ascent(size * face.ascender / face.units_per_EM),
@@ -19,6 +28,10 @@ const Glyph& Typeface::glyph(char32_t character) {
 }
 
 Glyph Typeface::rasterise(char32_t character) {
+    // A space that the font lacks, such as the narrow one between the thousands of a French price, is its plain one.
+    if (isSpace(character) && FT_Get_Char_Index(&face, character) == 0)
+        character = U' ';
+
     constexpr int dotsPerInch = 72; // which makes a point a pixel
     if (FT_Set_Char_Size(&face, 0, std::lround(size * pixelsPerUnit * 64), dotsPerInch, dotsPerInch) ||
         FT_Load_Char(&face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_LINEAR_DESIGN))

@@ -3,7 +3,7 @@
 #include "core/log.hpp"
 #include "core/properties/products.hpp"
 #include "engine/json_file.hpp"
-#include "services/purchases/prices.hpp"
+#include "host/services/store_quotes.hpp"
 
 namespace tombrelle {
 
@@ -72,17 +72,15 @@ bool StoreStandIn::staysOwned(const std::string& identifier) const {
 
 std::optional<std::string> StoreStandIn::priceOf(const std::string& identifier) const {
     const std::string_view code = codeOf(identifier);
-    std::string_view type;
-    for (const properties::StarPack& pack : properties::starPacks)
-        if (pack.code == code)
-            type = pack.type;
+    std::optional<std::size_t> product;
+    for (std::size_t pack = 0; pack < properties::starPacks.size(); ++pack)
+        if (properties::starPacks.at(pack).code == code)
+            product = pack;
     if (code == properties::doubleValueCode)
-        type = properties::iapTypeHardCurrency5;
-    const std::string_view currency = getCurrency(context.device.country);
-    const std::optional<std::string_view> price = cleanPrice(currency, type);
-    if (!price)
+        product = properties::starPacks.size();
+    if (!product)
         return std::nullopt;
-    return std::string(*price) + ' ' + std::string(currency);
+    return quotedPrice(context.device.country, *product);
 }
 
 void StoreStandIn::loadProducts(const std::vector<std::string>& identifiers,

@@ -56,18 +56,48 @@ std::size_t digitsFrom(std::string_view text, std::size_t at) {
     return end - at;
 }
 
+// What stores put between groups of thousands and never before the decimals: a plain, a no-break or a narrow
+// no-break space, or the Swiss apostrophe.
+constexpr std::array<std::string_view, 4> groupMarks{" ", "\u00a0", "\u202f", "\u2019"};
+
+// The length of the group mark at `at` that three digits and no fourth follow, or 0.
+std::size_t groupMarkAt(std::string_view text, std::size_t at) {
+    for (const std::string_view mark : groupMarks)
+        if (text.substr(at, mark.size()) == mark && digitsFrom(text, at + mark.size()) == 3)
+            return mark.size();
+    return 0;
+}
+
+struct Digits {
+    std::size_t length = 0; // with the marks between their groups
+    std::size_t count = 0;
+};
+
+// Digits, in groups of thousands apart by group marks or not.
+Digits digitsGroupedFrom(std::string_view text, std::size_t at) {
+    Digits digits{.length = digitsFrom(text, at)};
+    digits.count = digits.length;
+    if (digits.count == 0)
+        return digits;
+    while (const std::size_t mark = groupMarkAt(text, at + digits.length)) {
+        digits.length += mark + 3;
+        digits.count += 3;
+    }
+    return digits;
+}
+
 // The run that starts at `at`, or an empty view: digits, then a mark and digits, or only digits when there are two.
 std::string_view runAt(std::string_view text, std::size_t at) {
-    const std::size_t whole = digitsFrom(text, at);
-    if (whole == 0)
+    const Digits whole = digitsGroupedFrom(text, at);
+    if (whole.count == 0)
         return {};
-    const std::size_t mark = at + whole;
+    const std::size_t mark = at + whole.length;
     if (mark < text.size() && isMark(text[mark])) {
         const std::size_t fraction = digitsFrom(text, mark + 1);
         if (fraction > 0)
-            return text.substr(at, whole + 1 + fraction);
+            return text.substr(at, whole.length + 1 + fraction);
     }
-    return whole >= 2 ? text.substr(at, whole) : std::string_view{};
+    return whole.count >= 2 ? text.substr(at, whole.length) : std::string_view{};
 }
 
 } // namespace
@@ -106,8 +136,8 @@ std::string shownPrice(std::string_view storePrice) {
             continue;
         // A run whose mark is followed by three digits may go on in groups of three behind the same mark.
         std::size_t end = at + run.size();
-        const std::size_t mark = run.find_first_not_of("0123456789");
-        if (mark != std::string_view::npos && run.size() - mark - 1 == 3)
+        const std::size_t mark = run.find_last_not_of("0123456789");
+        if (mark != std::string_view::npos && isMark(run[mark]) && run.size() - mark - 1 == 3)
             while (end + 4 <= storePrice.size() && storePrice[end] == run[mark] && digitsFrom(storePrice, end + 1) == 3)
                 end += 4;
         return std::string(storePrice.substr(at, end - at));

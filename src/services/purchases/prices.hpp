@@ -33,8 +33,9 @@ std::optional<std::string_view> cleanPrice(std::string_view currency, std::strin
 std::string_view tierValue(int tier, std::string_view currency);
 
 // The amount alone, without the currency's sign: the first run of digits with at most one mark in it, together with
-// any thousands groups that follow it ("US$ 4.99" gives "4.99", "1,099,000 ₫" all of its digits). A text without such
-// a run stays whole.
+// any thousands groups that follow it ("US$ 4.99" gives "4.99", "1,099,000 ₫" all of its digits). Groups apart by a
+// space, a no-break space or the Swiss apostrophe belong to the digits ("1 299,00 zł" gives "1 299,00"). A text without
+// such a run stays whole.
 std::string shownPrice(std::string_view storePrice);
 
 } // namespace tombrelle

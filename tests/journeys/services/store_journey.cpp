@@ -3,6 +3,8 @@
 #include "core/language/texts.hpp"
 #include "core/properties/products.hpp"
 #include "harness/menu_journey.hpp"
+#include "host/services/store_quotes.hpp"
+#include "services/purchases/prices.hpp"
 
 namespace tombrelle::test {
 namespace {
@@ -142,6 +144,37 @@ TEST_P(StoreJourney, ACrashBetweenTheStoresAnswerAndTheGrantDeliversTheStarsOnce
     game().restart();
     game().wait(startUpTime + Iap::announceRetryTime);
     EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+}
+
+// Wherever the player is, each button shows every digit of the store's price, and holds it.
+TEST_P(StoreJourney, TheShopShowsEachPriceAsTheStoreQuotesItInTheCountry) {
+    const auto digitsOf = [](std::string_view text) {
+        std::string digits;
+        std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        return digits;
+    };
+    const auto within = [](const Bounds& inner, const Bounds& outer) {
+        return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
+               inner.yMax <= outer.yMax;
+    };
+    for (const char* country : {"HU", "PL", "CZ", "FR", "JP", "CH", "IN", "BR"}) {
+        SCOPED_TRACE(country);
+        options.launch.country = country;
+        openShop();
+        const Sight sight = game().look();
+        // The first row sells the double value, the others the packs in their order.
+        for (std::size_t row = 1; row <= quotedProducts; ++row) {
+            const std::string quoted = quotedPrice(country, row == 1 ? quotedProducts - 1 : row - 2);
+            const SeenObject* button = sight.named(fmt::format("buyButton{}", row));
+            ASSERT_TRUE(button) << row;
+            const auto label = std::ranges::find_if(sight.objects, [&](const SeenObject& seen) {
+                return !seen.text.empty() && within(seen.bounds, button->bounds);
+            });
+            ASSERT_NE(label, sight.objects.end()) << quoted;
+            EXPECT_EQ(label->text, shownPrice(quoted));
+            EXPECT_EQ(digitsOf(label->text), digitsOf(quoted));
+        }
+    }
 }
 
 // A player short of stars for a draw is offered the shop, and comes back from it to the characters.

@@ -25,6 +25,20 @@ TEST(Prices, AStorePriceIsCutDownToItsAmountWithAllOfItsThousands) {
         {"1,099,000 ₫", "1,099,000"},
         {"$1,000,000.00", "1,000,000"},
         {"12.345.678 Rp", "12.345.678"},
+        // Thousands apart by a space, a no-break space, a narrow one or an apostrophe.
+        {"19 990 Ft", "19 990"},
+        {"19\u00a0990\u00a0Ft", "19\u00a0990"},
+        {"1\u00a0299,00\u00a0€", "1\u00a0299,00"},
+        {"1\u202f299,00\u00a0zł", "1\u202f299,00"},
+        {"2 490 Kč", "2 490"},
+        {"CHF\u00a01 234 567.50", "1 234 567.50"},
+        {"CHF\u00a01\u2019299.00", "1\u2019299.00"},
+        {"5 990 Ft", "5 990"},
+        {"R$\u00a049,90", "49,90"},
+        // A space that three digits do not follow parts the amount from what is not a part of it.
+        {"12 99", "12"},
+        {"12 3456", "12"},
+        {"5 €", "5 €"},
     };
     for (const auto& [store, shown] : cases)
         EXPECT_EQ(shownPrice(store), shown) << store;
