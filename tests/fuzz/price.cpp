@@ -23,12 +23,13 @@ std::string digitsOf(std::string_view text) {
 struct Layout {
     std::string_view thousands; // between groups of three digits
     std::string_view decimals;  // before the last two digits; empty for a currency without cents
+    bool inLakhs = false;       // groups of two above the last three digits, as in India
 };
 
 constexpr std::array layouts{
-    Layout{"", "."},       Layout{",", "."},     Layout{".", ","},      Layout{" ", ","}, Layout{"\u00a0", ","},
-    Layout{"\u202f", ","}, Layout{"'", "."},     Layout{"\u2019", "."}, Layout{",", ""},  Layout{".", ""},
-    Layout{" ", ""},       Layout{"\u00a0", ""}, Layout{"", ""},
+    Layout{"", "."},       Layout{",", "."},     Layout{".", ","},      Layout{" ", ","},       Layout{"\u00a0", ","},
+    Layout{"\u202f", ","}, Layout{"'", "."},     Layout{"\u2019", "."}, Layout{",", ""},        Layout{".", ""},
+    Layout{" ", ""},       Layout{"\u00a0", ""}, Layout{"", ""},        Layout{",", ".", true}, Layout{",", "", true},
 };
 
 std::string written(std::string_view digits, const Layout& layout) {
@@ -36,7 +37,10 @@ std::string written(std::string_view digits, const Layout& layout) {
     const std::string_view whole = digits.substr(0, digits.size() - cents);
     std::string text;
     for (std::size_t at = 0; at < whole.size(); ++at) {
-        if (at > 0 && (whole.size() - at) % 3 == 0)
+        const std::size_t toTheRight = whole.size() - at;
+        const bool startsGroup =
+            layout.inLakhs ? toTheRight == 3 || (toTheRight > 3 && toTheRight % 2 == 1) : toTheRight % 3 == 0;
+        if (at > 0 && startsGroup)
             text += layout.thousands;
         text += whole[at];
     }
