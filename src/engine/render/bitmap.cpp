@@ -23,7 +23,7 @@ void appendTo(void* encoded, void* bytes, int count) {
 }
 
 // This loop sees millions of pixels at every launch, and the sanitizers would make it the slowest part of most tests.
-[[gnu::no_sanitize("address", "undefined")]] void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
+__attribute__((no_sanitize("address", "undefined"))) void premultiply(std::uint8_t* pixel, const std::uint8_t* end) {
     for (; pixel != end; pixel += channels) {
         const int alpha = pixel[3];
         if (alpha == 255)
