@@ -123,6 +123,27 @@ TEST_P(AdsJourney, WithoutAVideoTheShopOffersNone) {
     EXPECT_FALSE(game().sees("videoButton"));
 }
 
+// A tablet leaves less room under the power-up shop's rows than a banner takes, and just enough under the stars
+// shop's.
+class TabletShopJourney : public AdsJourney {};
+
+INSTANTIATE_TEST_SUITE_P(On, TabletShopJourney, testing::Values("ipad"));
+
+TEST_P(TabletShopJourney, TheBannerStaysOnlyUnderAShopWhoseRowsLeaveItRoom) {
+    openMenu({{"powerupsEnabled", true}});
+    game().outcome("video", "unavailable");
+    game().wait(1000);
+    for (const auto& [shop, hides] : {std::pair{"starsCounter", false}, {"powerupsButton", true}}) {
+        SCOPED_TRACE(shop);
+        game().log.clear();
+        press(shop);
+        ASSERT_FALSE(game().sees("videoButton"));
+        EXPECT_EQ(game().log.calls("ads", "hideBanner").size(), hides ? 1U : 0U);
+        game().back();
+        game().wait(2000);
+    }
+}
+
 // The shop may close before the counter has counted a video's stars.
 TEST_P(AdsJourney, ClosingTheShopBeforeTheVideosStarsAreCountedShowsThemAtOnce) {
     openShopWithVideo();
