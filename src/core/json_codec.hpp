@@ -72,6 +72,13 @@ public:
         return *this;
     }
 
+    // An absent field takes the value given, which may be worked out from the fields read before it.
+    template <typename Value>
+    FieldReader& operator()(const char* name, Value& field, const Value& absent) {
+        field = absent;
+        return (*this)(name, field);
+    }
+
     template <typename Value>
     FieldReader& required(const char* name, Value& field) {
         within(name, [&] { require(object.contains(name), "is missing"); });
@@ -89,6 +96,14 @@ public:
     FieldWriter& operator()(const char* name, const Value& field) {
         if (Json json = asJson(field); !json.is_null() && json != false)
             object[name] = std::move(json);
+        return *this;
+    }
+
+    // Left out only where reading would give the value back.
+    template <typename Value>
+    FieldWriter& operator()(const char* name, const Value& field, const Value& absent) {
+        if (field != absent)
+            object[name] = asJson(field);
         return *this;
     }
 

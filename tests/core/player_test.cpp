@@ -1,5 +1,6 @@
 #include "core/events/analytics_events.hpp"
 #include "core/events/game_network_events.hpp"
+#include "core/profile/achievement_json.hpp"
 #include "core/properties/ladder.hpp"
 #include "support/test_profile.hpp"
 
@@ -45,6 +46,20 @@ TEST_F(PlayerTest, SavedValuesThatCannotBeFallBackToTheirDefaults) {
     EXPECT_EQ(loaded.chosenCharacter().id, defaultCharacterId);
     EXPECT_THAT(loaded.getValue(keys::charactersTable), ElementsAre(1, 2, 7));
     EXPECT_EQ(loaded.getTotalScore(), 44);
+}
+
+// A profile saved before completions were counted for the analytics has no such mark, and had reported them all.
+TEST(AchievementRecords, AMissingAnalyticsMarkIsTakenFromTheSuccessAndSurvivesASave) {
+    const std::pair<std::string, bool> cases[] = {{R"("success": true)", true},
+                                                  {R"("success": false)", false},
+                                                  {R"("success": true, "analyticsReported": false)", false},
+                                                  {R"("success": true, "analyticsReported": true)", true}};
+    for (const auto& [fields, reported] : cases) {
+        SCOPED_TRACE(fields);
+        const auto record = fromJson<AchievementRecord>(Json::parse(R"({"objective": "score", )" + fields + "}"));
+        EXPECT_EQ(record.analyticsReported, reported);
+        EXPECT_EQ(fromJson<AchievementRecord>(asJson(record)).analyticsReported, reported) << "written and read again";
+    }
 }
 
 TEST_F(PlayerTest, FinishedRunsFeedTheScoreStatistics) {

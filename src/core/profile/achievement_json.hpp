@@ -101,7 +101,8 @@ void mapFields(auto& field, Either<AchievementRecord> auto& record) {
     field("blockedUntilRunOverEvent", record.blockedUntilRunOverEvent);
     field("clearProgressOnUnblock", record.clearProgressOnUnblock);
     field("popupShown", record.popupShown)("requestOnly", record.requestOnly);
-    field("analyticsReported", record.analyticsReported);
+    // Profiles from before the analytics counted completions have reported every one they hold.
+    field("analyticsReported", record.analyticsReported, record.success);
 }
 
 } // namespace tombrelle

@@ -53,7 +53,7 @@ void Iap::buy(const IapBuy& request) {
         tellLoadingPrices();
         return;
     }
-    restoringOwned = false;
+    ownedBeingRestored.reset();
     storeWrapper.purchase({request.type});
     // Without a store there is only the wrapper's alert, and no answer would switch the indicator off.
     if (storeWrapper.storeName() != StoreName::none)
@@ -78,11 +78,15 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         const ProductInfo info = storeWrapper.getProductInfo(*type);
         const auto kept = prices.find(*type);
         std::string price = info.price ? std::string(*info.price) : kept != prices.end() ? kept->second : "";
+        // What comes during the restore of an owned item was paid for already, and the item's return ends it.
+        const bool isRestoringOwned = ownedBeingRestored.has_value();
+        if (ownedBeingRestored == transaction.productIdentifier)
+            ownedBeingRestored.reset();
         announce({.type = *type,
                   .transaction = transaction,
                   .currency = std::string(info.currency),
                   .price = std::move(price),
-                  .restored = serviceFlags.androidRestoringPurchases || restoringOwned ||
+                  .restored = serviceFlags.androidRestoringPurchases || isRestoringOwned ||
                               transaction.state == TransactionState::restored});
         break;
     }
@@ -96,7 +100,7 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         log::error("the purchase of {} failed: {} {}", transaction.productIdentifier, transaction.errorType,
                    transaction.errorString);
         if (isGooglePlay() && transaction.errorType == itemAlreadyOwned) {
-            restoringOwned = true;
+            ownedBeingRestored = transaction.productIdentifier;
             storeWrapper.restore();
         } else {
             alerts.tell(texts::nativeAlertInfoTitle, texts::nativeAlertTransactionFailed);

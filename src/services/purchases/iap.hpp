@@ -52,8 +52,8 @@ private:
     bool runIsOn = false; // from the start of a run until the menu moves back in
     std::vector<IapBought> heldForMenu;
     bool loadingProducts = false;
-    // Google Play gives what was paid for already back as purchased, until the player buys again.
-    bool restoringOwned = false;
+    // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back.
+    std::optional<std::string> ownedBeingRestored;
     Scope scope;
 };
 

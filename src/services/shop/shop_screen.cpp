@@ -42,10 +42,10 @@ double ShopScreen::rowY(int number) const {
     return screen.center.y + aboveFirstRow * screen.height + layout.rowsOffset + number * layout.rowHeight;
 }
 
-// Where the rows end, or the video button below them while it shows. The shop is still out of sight, and stands at
-// the origin.
+// The rows' end line, or the lower edge of the video button on it while that shows, since the banner would cover
+// half of it. The shop is still out of sight, and stands at the origin.
 double ShopScreen::lowestEdge() const {
-    double lowest = rowY(rowCount) + layout.rowHeight / 2;
+    double lowest = endLine();
     if (videoButton && videoButton->isVisible)
         lowest = std::max(lowest, videoButton->y + videoButton->height() / 2);
     return lowest;

@@ -81,7 +81,7 @@ void ShopVideoButton::onAnswer(const VideoAnswer& answer) {
 
     counterIsMuted = false;
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
-    hideWhenOfNoUse(answer.failed);
+    hideWhenOfNoUse(true);
 }
 
 void ShopVideoButton::pay() {
@@ -103,10 +103,11 @@ void ShopVideoButton::pay() {
     });
 }
 
-// A video that failed or was left may be tried again, but the network fetches the next one only after its answer:
-// the button waits for it out of sight.
+// After any answer the button may be tapped again, but the network fetches the next video only after it: the button
+// waits for that out of sight.
 void ShopVideoButton::hideWhenOfNoUse(bool mayComeBack) {
-    if (offer.isOfUse && !offer.isOfUse()) {
+    const auto isOfNoUse = [this] { return offer.isOfUse && !offer.isOfUse(); };
+    if (isOfNoUse()) {
         isVisible = false;
         return;
     }
@@ -115,11 +116,11 @@ void ShopVideoButton::hideWhenOfNoUse(bool mayComeBack) {
     isVisible = false;
     if (!mayComeBack)
         return;
-    waitingForVideo.listen(enterFrame, [this] {
+    waitingForVideo.listen(enterFrame, [this, isOfNoUse] {
         if (!needs.isIncentivizedAvailable())
             return;
+        isVisible = !isOfNoUse();
         waitingForVideo.clear();
-        isVisible = true;
     });
 }
 

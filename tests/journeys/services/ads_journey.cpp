@@ -77,32 +77,42 @@ TEST_P(AdsJourney, EachVideoOutcomeIsAnsweredOnceAndOnlyACompleteOnePays) {
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
-// The network fetches its next video only after the answer, so at that moment none is ready.
-TEST_P(AdsJourney, AVideoThatDidNotPayCanBeWatchedAgainOnceTheNextIsReady) {
+// The network fetches its next video only after the answer, so at that moment none is ready: the button waits for it,
+// whether the last one paid or not.
+TEST_P(AdsJourney, AfterAnyVideoTheNextCanBeWatchedOnceItIsReady) {
     openMenu({{"powerupsEnabled", true}});
     game().wait(1000);
     int expected = 0;
     for (const std::string_view shop : {"starsCounter", "powerupsButton"}) {
         SCOPED_TRACE(shop);
         press(shop);
-        for (const std::string_view order : {"incomplete", "failed"}) {
+        for (const std::string_view order : {"incomplete", "failed", "complete", "complete"}) {
             SCOPED_TRACE(order);
             game().log.clear();
             watchVideo(order);
             ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
             ASSERT_TRUE(game().waitUntil([this] { return game().sees("videoButton"); }, 3000));
-            game().wait(700); // past the lock that follows a press
+            game().wait(1100); // past the lock that follows a press, and the count of a paid video's stars
+            expected += order == "complete" ? currencyToAddOnVideoWatched : 0;
+            EXPECT_EQ(stars(), expected);
         }
-        game().log.clear();
-        watchVideo("complete");
-        ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
-        expected += currencyToAddOnVideoWatched;
-        game().wait(2000);
-        EXPECT_EQ(stars(), expected);
         game().back();
         game().wait(2000);
     }
     EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// In the power-up shop stars are of no use to a player who can pay for every next level.
+TEST_P(AdsJourney, AVideoThatLeavesStarsEnoughForEveryUpgradeTakesThePowerupShopsButtonAway) {
+    openMenu({{"powerupsEnabled", true}, {"currencyCounter", 100}}); // the dearest next level costs 100
+    game().wait(1000);
+    press("powerupsButton");
+    ASSERT_TRUE(game().sees("videoButton"));
+    watchVideo("complete");
+    ASSERT_TRUE(game().waitUntil([this] { return !answers().empty(); }, 5000));
+    game().wait(3000);
+    ASSERT_TRUE(game().app().modules().services.ads.isIncentivizedAvailable());
+    EXPECT_FALSE(game().sees("videoButton"));
 }
 
 TEST_P(AdsJourney, WithoutAVideoTheShopOffersNone) {
@@ -111,6 +121,27 @@ TEST_P(AdsJourney, WithoutAVideoTheShopOffersNone) {
     game().wait(1000);
     press("starsCounter");
     EXPECT_FALSE(game().sees("videoButton"));
+}
+
+// A tablet leaves less room under the power-up shop's rows than a banner takes, and just enough under the stars
+// shop's.
+class TabletShopJourney : public AdsJourney {};
+
+INSTANTIATE_TEST_SUITE_P(On, TabletShopJourney, testing::Values("ipad"));
+
+TEST_P(TabletShopJourney, TheBannerStaysOnlyUnderAShopWhoseRowsLeaveItRoom) {
+    openMenu({{"powerupsEnabled", true}});
+    game().outcome("video", "unavailable");
+    game().wait(1000);
+    for (const auto& [shop, hides] : {std::pair{"starsCounter", false}, {"powerupsButton", true}}) {
+        SCOPED_TRACE(shop);
+        game().log.clear();
+        press(shop);
+        ASSERT_FALSE(game().sees("videoButton"));
+        EXPECT_EQ(game().log.calls("ads", "hideBanner").size(), hides ? 1U : 0U);
+        game().back();
+        game().wait(2000);
+    }
 }
 
 // The shop may close before the counter has counted a video's stars.

@@ -219,12 +219,23 @@ TEST_F(GooglePlayPurchases, PacksAreConsumedAndTheDoubleValueIsKept) {
     EXPECT_FALSE(Iap::isAndroidConsumable(iapTypeHardCurrency5));
 }
 
-TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlert) {
+// The restore gives the owned item back as purchased, maybe after others, and ends with it: a purchase that comes
+// later is a new one.
+TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlertUntilItIsBack) {
     road.open(&store);
-    store.deliver(TransactionState::failed, road.idOf(iapTypeHardCurrency5), 7);
+    const std::string owned = road.idOf(iapTypeHardCurrency5);
+    buy(iapTypeHardCurrency5);
+    store.deliver(TransactionState::failed, owned, 7);
     EXPECT_EQ(store.restores, 1);
     EXPECT_TRUE(road.dialogs.alerts.empty());
     EXPECT_THAT(store.finished, IsEmpty());
+
+    for (const std::string_view type : {iapTypeHardCurrency1, iapTypeHardCurrency5, iapTypeHardCurrency2})
+        store.deliver(TransactionState::purchased, road.idOf(type));
+    ASSERT_EQ(announced.size(), 3U);
+    EXPECT_TRUE(announced[0].restored);
+    EXPECT_TRUE(announced[1].restored);
+    EXPECT_FALSE(announced[2].restored);
 }
 
 TEST_F(GooglePlayPurchases, ABuyWhilePricesLoadIsRefusedWithTheLoadingAlert) {
