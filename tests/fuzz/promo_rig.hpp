@@ -28,6 +28,7 @@ struct AnsweringHttp : Http {
 struct SilentSystem : System {
     void hideStatusBar() override {}
     void keepScreenAwake() override {}
+    void setDefaultSystemUiVisibility() override {}
     bool openURL(const std::string&) override { return true; }
     void requestExit() override {}
     bool setAmbientAudioMix() override { return true; }

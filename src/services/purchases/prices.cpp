@@ -100,6 +100,40 @@ std::string_view runAt(std::string_view text, std::size_t at) {
     return whole.count >= 2 ? text.substr(at, whole.length) : std::string_view{};
 }
 
+// A run whose mark is followed by three digits, or by two as the first of India's groups of two, may go on in groups
+// behind the same mark: the mark parts thousands, and the decimals may follow behind another one. Cents of zero are
+// left out there, as the whole run of the first amount is the price ("1,299.00" is "1,299"); other cents are a part of
+// the price ("1,234.56").
+std::size_t endOfGrouped(std::string_view text, std::string_view run, std::size_t end) {
+    const std::size_t markAt = run.find_last_not_of("0123456789");
+    if (markAt == std::string_view::npos || !isMark(run[markAt]))
+        return end;
+    const char mark = run[markAt];
+    const std::size_t lastGroup = run.size() - markAt - 1;
+    const auto groupAt = [&](std::size_t at, std::size_t length) {
+        return at < text.size() && text[at] == mark && digitsFrom(text, at + 1) == length;
+    };
+    if (lastGroup == 2) {
+        std::size_t lakhs = end;
+        while (groupAt(lakhs, 2))
+            lakhs += 3;
+        if (!groupAt(lakhs, 3))
+            return end;
+        end = lakhs + 4;
+    } else if (lastGroup != 3) {
+        return end;
+    }
+    while (groupAt(end, 3))
+        end += 4;
+    if (end < text.size() && isMark(text[end]) && text[end] != mark) {
+        const std::size_t decimals = digitsFrom(text, end + 1);
+        const std::string_view cents = text.substr(end + 1, decimals);
+        if (decimals > 0 && cents.find_first_not_of('0') != std::string_view::npos)
+            end += 1 + decimals;
+    }
+    return end;
+}
+
 } // namespace
 
 std::string_view getCurrency(std::string_view country) {
@@ -134,12 +168,7 @@ std::string shownPrice(std::string_view storePrice) {
         const std::string_view run = runAt(storePrice, at);
         if (run.empty())
             continue;
-        // A run whose mark is followed by three digits may go on in groups of three behind the same mark.
-        std::size_t end = at + run.size();
-        const std::size_t mark = run.find_last_not_of("0123456789");
-        if (mark != std::string_view::npos && isMark(run[mark]) && run.size() - mark - 1 == 3)
-            while (end + 4 <= storePrice.size() && storePrice[end] == run[mark] && digitsFrom(storePrice, end + 1) == 3)
-                end += 4;
+        const std::size_t end = endOfGrouped(storePrice, run, at + run.size());
         return std::string(storePrice.substr(at, end - at));
     }
     return std::string(storePrice);

@@ -25,6 +25,15 @@ TEST(Prices, AStorePriceIsCutDownToItsAmountWithAllOfItsThousands) {
         {"1,099,000 ₫", "1,099,000"},
         {"$1,000,000.00", "1,000,000"},
         {"12.345.678 Rp", "12.345.678"},
+        // Cents behind a grouped amount, and India's groups of two.
+        {"$1,234.56", "1,234.56"},
+        {"1.234,56 €", "1.234,56"},
+        {"R$ 1.234,56", "1.234,56"},
+        {"CHF 1'234.50", "1'234.50"},
+        {"₹1,23,456.00", "1,23,456"},
+        {"₹12,34,567.89", "12,34,567.89"},
+        {"₹1,799.00", "1,799"},
+        {"1,23", "1,23"},
         // Thousands apart by a space, a no-break space, a narrow one or an apostrophe.
         {"19 990 Ft", "19 990"},
         {"19\u00a0990\u00a0Ft", "19\u00a0990"},
