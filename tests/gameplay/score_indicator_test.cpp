@@ -69,7 +69,8 @@ bool liesOnAPiece(const RingLayout& layout, double angle) {
     return false;
 }
 
-// A label lies in its gap, beneath the pieces beside it, so any of its line that reaches under a piece is hidden.
+// A label lies in its gap, beneath the pieces beside it, so any of its line that reaches under a piece is hidden. The
+// language files give the size for a wide gap, and the label is drawn smaller where its ring's gap is narrower.
 TEST(ScoreIndicator, EveryLabelOfEveryLanguageFitsTheNarrowestGapBetweenPieces) {
     const std::vector<std::vector<int>> mixes = everyMixOfPieces();
     ASSERT_GT(mixes.size(), 50U);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <regex>
 #include <set>
 
@@ -114,6 +115,28 @@ TEST(BakedPictures, IncludeEveryOneThatTheDataNames) {
             EXPECT_TRUE(frames.contains(fmt::format("{}{}.png", icon, level))) << icon << level;
         if (std::ranges::count(pickupPowerups, PowerupId{powerup.at("id").get<int>()}) > 0) {
             EXPECT_TRUE(frames.contains(fmt::format("gameplay-{}.png", icon))) << icon;
+        }
+    }
+}
+
+TEST(BakedPictures, RingPiecesShowTheAngleOnWhichTheHeroCanLand) {
+    constexpr double degree = std::numbers::pi / 180;
+    constexpr double heroDepth = 60;
+    constexpr double tolerance = 0.4;
+    const DecodedPicture sheet(gameplaySheet());
+    for (const int spread : {20, 30, 40}) {
+        const json frame = gameplayFrame(fmt::format("platform-{}-base.png", spread / 10));
+        const double halfChord = frame["sourceWidth"].get<double>() / 2;
+        const double radius = halfChord / std::sin(spread * degree / 2);
+        const double centreX = frame["x"].get<double>() - frame["sourceX"].get<double>() + halfChord;
+        const double centreY = frame["y"].get<double>() - frame["sourceY"].get<double>() + radius;
+        const auto alphaAt = [&](double angle) {
+            return sheet.alpha(centreX + (radius - heroDepth) * std::sin(angle * degree),
+                               centreY - (radius - heroDepth) * std::cos(angle * degree));
+        };
+        for (const int side : {-1, 1}) {
+            EXPECT_EQ(alphaAt(side * (spread / 2.0 - tolerance)), 255) << spread;
+            EXPECT_EQ(alphaAt(side * (spread / 2.0 + tolerance)), 0) << spread;
         }
     }
 }

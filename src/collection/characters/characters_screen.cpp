@@ -21,9 +21,9 @@ constexpr double wheelGrowTime = 500;
 constexpr double headerInset = 120; // from the right edge to the middle of the counter, the title and the button
 constexpr double headerWidth = 206;
 constexpr double counterY = 35; // below the top edge
-// At most, and this low: the accent of "HÉROS" has to clear the counter.
+// At most: the accent of "HÉROS" has to clear the counter.
 constexpr double titleSize = 62;
-constexpr double titleY = counterY + 52;
+constexpr double titleY = counterY + 50;
 constexpr double unlockButtonY = titleY + 70;
 
 PopupStyle styleFor(const PopupOptions& options) {

@@ -30,6 +30,11 @@ RingLayout::RingLayout(const std::vector<int>& spreads)
     }
 }
 
+double RingLayout::roomInGapBefore(int piece) const {
+    const double previousEnd = piece > 0 ? pieces[piece - 1].end : pieces.back().end - 360;
+    return std::min(gapBetween / 2, gapBefore(piece) - previousEnd);
+}
+
 int RingLayout::startPiece(double angle) const {
     for (int piece = size() - 1; piece >= 0; --piece) {
         if (angle == pieces[piece].start || angle == pieces[piece].end)

@@ -29,6 +29,9 @@ public:
     // The middle of the gap before a piece. It is negative for the first one.
     double gapBefore(int piece) const { return pieces[piece].start - gapBetween / 2; }
 
+    // The angle from that middle to the nearer of the two pieces beside it.
+    double roomInGapBefore(int piece) const;
+
     // Where a run begins: the piece at the angle, or the one before the gap there.
     int startPiece(double angle) const;
 

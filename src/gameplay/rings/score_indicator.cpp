@@ -9,6 +9,8 @@
 #include "presentation/toolkit.hpp"
 #include "presentation/tweens/dotted_rings_tweens.hpp"
 
+#include <cmath>
+
 namespace tombrelle {
 namespace {
 
@@ -43,7 +45,7 @@ ScoreIndicator::ScoreIndicator(const FieldContext& context, const RingLayout& la
     addDots();
     const double piecesPerLabel = static_cast<double>(layout.size()) / properties::scoreIndicatorsAmount;
     for (int count = 1; count <= properties::scoreIndicatorsAmount; ++count)
-        addLabel(label, layout.gapBefore(rounded(piecesPerLabel * count) - 1));
+        addLabel(label, layout, rounded(piecesPerLabel * count) - 1);
     ScoreIndicator::setFillColor(color);
 }
 
@@ -73,7 +75,8 @@ void ScoreIndicator::addDots() {
     }
 }
 
-void ScoreIndicator::addLabel(TextKey label, double angle) {
+void ScoreIndicator::addLabel(TextKey label, const RingLayout& layout, int piece) {
+    const double angle = layout.gapBefore(piece);
     Group& group = add<Group>();
     group.moveTo(pointOnRing(-labelRadius, angle));
     group.rotation = angle;
@@ -82,7 +85,15 @@ void ScoreIndicator::addLabel(TextKey label, double angle) {
     TextOptions options = context.toolkit.language[label].options(captionFontSize);
     options.width = captionWidth;
     options.align = Align::center;
-    captions.emplace_back(group.add<Text>(context.toolkit.engine.fonts, options));
+    Text& caption = group.add<Text>(context.toolkit.engine.fonts, options);
+
+    // The label lies beneath the pieces beside its gap, so where the gap is too narrow for the line it is drawn
+    // smaller. Its inner edge, nearest the middle, is where the gap is narrowest.
+    const double innerRadius = labelRadius - caption.localBounds().yMax;
+    const double roomForLine = 2 * innerRadius * std::tan(radians(layout.roomInGapBefore(piece)));
+    if (caption.lineWidth() > roomForLine)
+        caption.scaleBy(roomForLine / caption.lineWidth());
+    captions.emplace_back(caption);
 }
 
 } // namespace tombrelle

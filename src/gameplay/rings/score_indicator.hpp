@@ -33,7 +33,7 @@ public:
 
 private:
     void addDots();
-    void addLabel(TextKey label, double angle);
+    void addLabel(TextKey label, const RingLayout& layout, int piece);
 
     const FieldContext& context;
     std::vector<Handle<DisplayObject>> dots;

@@ -233,6 +233,19 @@ TEST_P(Collection, ShowsTheDrawsGainOnTheStatisticsButtonAfterTheDraw) {
     EXPECT_GT(inTheOpen, 0);
 }
 
+// Only being passed over or nobody being left to win drops the widget at a move-in; a balance that fell short without
+// a word to the menu leaves it in the slot.
+TEST_P(Collection, KeepsTheUnlockWidgetAtAMoveInWhenTheStarsFallShort) {
+    openMenu({{"currencyCounter", drawPrice}, {"freeGiftIndex", 7}});
+    ASSERT_TRUE(game().waitToSee("characterUnlockButton"));
+    player().setValue(keys::currencyCounter, drawPrice - 1);
+    press("statisticsButton");
+    game().back();
+    game().wait(2000);
+    EXPECT_TRUE(game().sees("characterUnlockButton"));
+    EXPECT_TRUE(game().buttonsOn());
+}
+
 // The last characters of the list lie at the start of the wheel, and open with the same short spin as any other.
 TEST_P(Collection, OpensOnEveryCharacterWithTheSameShortSpin) {
     for (const int character : {2, 41, 45, 50, 51}) {

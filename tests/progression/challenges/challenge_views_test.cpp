@@ -78,6 +78,27 @@ TEST_F(ChallengeViews, AStripWhoseSlideIsCutShortGoesWithItsFlag) {
     }
 }
 
+// A challenge that waits for the run over completes there with no flags, whatever its objective: after its strip, a
+// dynamic target asks for the bar just as a fixed one does, and does not keep it hidden.
+TEST_F(ChallengeViews, ACompletionAtTheRunOverAsksForTheBarAlikeForAnyChallenge) {
+    std::vector<bool> keptHidden;
+    scope.listen(eventTypeRegenerateAndShowChallengeBar,
+                 [&](const RegenerateChallengeBar& request) { keptHidden.push_back(request.doNotShow); });
+    for (const auto& [challenge, points] : {std::pair{18, 13}, {26, 15}}) {
+        SCOPED_TRACE(challenge);
+        launchAt(challenge);
+        earn(points);
+        EXPECT_FALSE(record().success) << "not before the run over";
+        keptHidden.clear();
+        endRun();
+        EXPECT_TRUE(record().success);
+        while (run.inGame)
+            wait(50);
+        wait(1000);
+        EXPECT_EQ(keptHidden, std::vector<bool>{false});
+    }
+}
+
 class RewardButton : public ChallengesFixture {
 public:
     ChallengeRewardButton& offer(int completedChallenges, bool slideInNow = false) {

@@ -55,6 +55,7 @@ TEST(WheelTrack, OpensTenCharactersBeforeAnyCharacter) {
     for (const CharacterDefinition& character : characters.charactersGetAllData()) {
         const int opening = track.openingPlace(character.id);
         EXPECT_EQ(track.placeAhead(character.id, opening), opening + 10) << character.id;
+        EXPECT_EQ(track.characterAt(opening + 10).id, character.id);
     }
 }
 
@@ -67,6 +68,7 @@ TEST(WheelTrack, LaterSpinsStayWithinTheSameTurn) {
     const int inList = track.placeOf(chosen);
     for (const int from : {-count, 0, 3, inList, count - 1, 3 * count + 7}) {
         const int target = track.placeOf(chosen, from);
+        EXPECT_EQ(track.characterAt(target).id, chosen) << from;
         EXPECT_EQ(target - inList, from - (from % count + count) % count) << from;
     }
 }
