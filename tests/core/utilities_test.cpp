@@ -3,6 +3,7 @@
 #include "core/state/theme.hpp"
 #include "core/util/local_time.hpp"
 #include "core/util/strings.hpp"
+#include "support/quiet_system.hpp"
 
 #include <gmock/gmock.h>
 
@@ -122,15 +123,8 @@ TEST(Log, ATracebackNamesTheSourceAndLineOfEachLevelInADevelopmentBuild) {
 }
 
 // Has a browser and no other app.
-struct BrowserOnly : System {
+struct BrowserOnly : QuietSystem {
     bool openURL(const std::string& address) override { return tried.emplace_back(address).starts_with("web"); }
-    void hideStatusBar() override {}
-    void keepScreenAwake() override {}
-    void setDefaultSystemUiVisibility() override {}
-    void requestExit() override {}
-    bool setAmbientAudioMix() override { return false; }
-    bool isOtherAudioPlaying() const override { return false; }
-    std::int64_t memoryInUse() const override { return 0; }
 
     std::vector<std::string> tried;
 };

@@ -4,6 +4,7 @@
 
 #include "core/state/flags.hpp"
 #include "services/cross_promo/cps.hpp"
+#include "support/quiet_system.hpp"
 #include "support/recording_dialogs.hpp"
 #include "support/test_toolkit.hpp"
 
@@ -25,17 +26,6 @@ struct AnsweringHttp : Http {
     std::vector<std::filesystem::path> downloads;
 };
 
-struct SilentSystem : System {
-    void hideStatusBar() override {}
-    void keepScreenAwake() override {}
-    void setDefaultSystemUiVisibility() override {}
-    bool openURL(const std::string&) override { return true; }
-    void requestExit() override {}
-    bool setAmbientAudioMix() override { return true; }
-    bool isOtherAudioPlaying() const override { return false; }
-    std::int64_t memoryInUse() const override { return 0; }
-};
-
 class PromoRig {
 public:
     // The client reads its cache and asks for the list, which the network answers with this text or with an error.
@@ -48,7 +38,7 @@ public:
     Folders folders;
     Device device{.system = OperatingSystem::iOS, .targetStore = TargetStore::apple};
     AnsweringHttp http;
-    SilentSystem system;
+    test::QuietSystem system{/*opensAddresses=*/true};
     test::RecordingDialogs dialogs;
     ServiceFlags flags;
     test::TestToolkit& kit;

@@ -8,6 +8,7 @@
 #include "services/purchases/prices.hpp"
 #include "services/purchases/purchases_fixture.hpp"
 #include "support/mutator.hpp"
+#include "support/quiet_system.hpp"
 #include "support/test_toolkit.hpp"
 
 namespace tombrelle::test {
@@ -118,18 +119,6 @@ public:
     std::function<void(bool)> listener;
 };
 
-class SilentSystem : public System {
-public:
-    void hideStatusBar() override {}
-    void keepScreenAwake() override {}
-    void setDefaultSystemUiVisibility() override {}
-    bool openURL(const std::string&) override { return false; }
-    void requestExit() override {}
-    bool setAmbientAudioMix() override { return false; }
-    bool isOtherAudioPlaying() const override { return false; }
-    std::int64_t memoryInUse() const override { return 0; }
-};
-
 // Each request of the game is answered at most once, and the button that stands in for a vanished ad on Android
 // answers only what is still waiting.
 TEST(DamagedAnswers, AnAdNetworkThatSaysAnythingAnswersEachRequestAtMostOnce) {
@@ -137,7 +126,7 @@ TEST(DamagedAnswers, AnAdNetworkThatSaysAnythingAnswersEachRequestAtMostOnce) {
         TestToolkit test(engineSettings(), {.system = system});
         RamblingAdNetwork network;
         UnansweringHttp http;
-        SilentSystem silentSystem;
+        QuietSystem silentSystem;
         const BuildSettings settings = BuildSettings::ofThisBuild();
         NetworkAds ads({test.toolkit, &network, http, test.device, silentSystem, test.clock, settings, test.player});
         Random random(29);
