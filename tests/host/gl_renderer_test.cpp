@@ -133,6 +133,42 @@ TEST_F(Drawing, APictureReadsItsMipmapsOnlyWhereItIsShrunk) {
     EXPECT_LT(spread(renderer.readPixels(*capture.texture), {4, 4, 20, 20}), 100);
 }
 
+TEST_F(Drawing, APictureShrinkingPastWhereItsMipmapsAreReadStaysAsSharp) {
+    // Stripes a texel wide, shrunk to just before and just after the renderer starts reading the mipmaps, where the
+    // smaller levels are an even grey. Read without a lean, the second would take a quarter of that grey at once.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) {
+            std::fill_n(stripes.at(x, y), 3, x % 2 == 0 ? 255 : 0);
+            stripes.at(x, y)[3] = 255;
+        }
+    const Picture picture{renderer.createTexture(stripes, Filtering::mipmapped), {64, 64}};
+    std::array<int, 2> spreads{};
+    for (const int side : {0, 1}) {
+        stage.removeChildren();
+        engine.stage.freeRemoved();
+        auto& image = stage.add<Image>(picture);
+        image.moveTo({100, 100});
+        image.setScale(side == 0 ? 1 / 1.19 : 1 / 1.21);
+        const Bitmap shown = screen();
+        int darkest = 255;
+        int lightest = 0;
+        for (int x = 80; x < 120; ++x) {
+            darkest = std::min<int>(darkest, shown.at(x, 100)[0]);
+            lightest = std::max<int>(lightest, shown.at(x, 100)[0]);
+        }
+        spreads[side] = lightest - darkest;
+    }
+    EXPECT_GT(spreads[0], 200);
+    EXPECT_NEAR(spreads[1], spreads[0], 4);
+    const auto mipmapped = [&](double scale) {
+        Batch batch{.texture = picture.texture.get(), .texelsPerUnit = static_cast<float>(1 / scale)};
+        return GlRenderer::needsMipmaps(batch, 1);
+    };
+    EXPECT_FALSE(mipmapped(1 / 1.19));
+    EXPECT_TRUE(mipmapped(1 / 1.21));
+}
+
 TEST_F(Drawing, AHollowPictureLeavesOutItsClearMiddleAndLooksTheSame) {
     // A band between 0.8 and 0.9 of the radius, drawn whole and with its middle left out, turned and shrunk a little.
     Bitmap band(128, 128);

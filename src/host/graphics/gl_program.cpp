@@ -50,9 +50,12 @@ constexpr auto fragmentShader = R"(
         precision mediump float;
     #endif
 
-    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp. Mesa's software rasteriser charges for
-    // it where mipmaps are read: with any lean it picks their levels pixel by pixel, not once for each four pixels,
-    // which costs a frame of shrunk sprites a tenth of its time.
+    // Leaning towards the larger mipmap keeps a slightly shrunk picture crisp, and lets the renderer leave the mipmaps
+    // unread a little beyond a texel per pixel with no jump in sharpness where it starts reading them.
+    // Mesa's software rasteriser charges for it where mipmaps are read: with any lean it picks their levels pixel by
+    // pixel, not once for each four pixels, which costs a frame of shrunk sprites a tenth of its time. A level chosen
+    // in the shader by other means (given outright, or from gradients) costs the same, and OpenGL ES has no lean in the
+    // sampler that would cost nothing.
     const float sharpness = -0.5;
 
     uniform sampler2D picture;
