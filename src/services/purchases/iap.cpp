@@ -114,18 +114,56 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
 
 // The grant needs the board's world around it, so a purchase that the store delivers early waits for that.
 void Iap::announce(IapBought purchase) {
-    if (!serviceFlags.IAP_CAN_BE_USED)
-        scope.after(announceRetryTime,
-                    [this, purchase = std::move(purchase)]() mutable { announce(std::move(purchase)); });
-    else if (runIsOn)
-        heldForMenu.push_back(std::move(purchase));
-    else
+    if (isWaitingAlready(purchase.transaction)) {
+        closeCopy(purchase.transaction);
+        return;
+    }
+    const int delivery = ++deliveries;
+    waiting.emplace(delivery, std::move(purchase));
+    announceWaiting(delivery);
+}
+
+void Iap::announceWaiting(int delivery) {
+    const auto found = waiting.find(delivery);
+    if (!serviceFlags.IAP_CAN_BE_USED) {
+        scope.after(announceRetryTime, [this, delivery] { announceWaiting(delivery); });
+    } else if (runIsOn) {
+        heldForMenu.push_back(delivery);
+    } else {
+        const IapBought purchase = std::move(found->second);
+        waiting.erase(found);
         events.dispatch(eventTypeIapBought, purchase);
+    }
 }
 
 void Iap::announceHeld() {
-    for (IapBought& purchase : std::exchange(heldForMenu, {}))
-        announce(std::move(purchase));
+    for (const int delivery : std::exchange(heldForMenu, {}))
+        announceWaiting(delivery);
+}
+
+// A purchase left open at the last launch waits for the board, and meanwhile a restore or Google Play's answer that it
+// is owned may bring it again. It is the same purchase if it is the same transaction, or the same product where the
+// player can own it only once: what stays theirs, and on Google Play a pack until it is consumed. Elsewhere two packs
+// of a kind are two purchases.
+bool Iap::isWaitingAlready(const StoreTransaction& transaction) const {
+    const std::optional<std::string> type = storeWrapper.getIapType(transaction.productIdentifier);
+    const bool ownedOnce = isGooglePlay() || !type || !isAndroidConsumable(*type);
+    return std::ranges::any_of(waiting, [&](const auto& entry) {
+        const StoreTransaction& waiter = entry.second.transaction;
+        return (!waiter.identifier.empty() && waiter.identifier == transaction.identifier) ||
+               (ownedOnce && waiter.productIdentifier == transaction.productIdentifier);
+    });
+}
+
+// The copy is closed at the store without a grant, but for a pack of Google Play's, which the grant of the first copy
+// consumes for both.
+void Iap::closeCopy(const StoreTransaction& copy) {
+    const std::optional<std::string> type = storeWrapper.getIapType(copy.productIdentifier);
+    const bool consumedByTheFirst = isGooglePlay() && type && isAndroidConsumable(*type);
+    const bool isTheFirst = std::ranges::any_of(
+        waiting, [&](const auto& entry) { return entry.second.transaction.identifier == copy.identifier; });
+    if (!consumedByTheFirst && !isTheFirst)
+        storeWrapper.finishTransaction(copy, false);
 }
 
 void Iap::finishTransaction(const StoreTransaction& transaction) {

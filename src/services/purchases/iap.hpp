@@ -7,6 +7,8 @@
 #include "core/state/flags.hpp"
 #include "services/purchases/store_wrapper.hpp"
 
+#include <map>
+
 namespace tombrelle {
 
 class Iap {
@@ -33,7 +35,10 @@ private:
     void buy(const IapBuy& request);
     void handleInAppPurchase(const StoreTransaction& transaction);
     void announce(IapBought purchase);
+    void announceWaiting(int delivery);
     void announceHeld();
+    bool isWaitingAlready(const StoreTransaction& transaction) const;
+    void closeCopy(const StoreTransaction& copy);
     void finishTransaction(const StoreTransaction& transaction);
     void restore();
     void getPrices();
@@ -50,7 +55,10 @@ private:
     Dispatcher& events;
     PriceList prices;
     bool runIsOn = false; // from the start of a run until the menu moves back in
-    std::vector<IapBought> heldForMenu;
+    // What the store delivered before the board was open or during a run, by the order of its coming.
+    std::map<int, IapBought> waiting;
+    int deliveries = 0;
+    std::vector<int> heldForMenu;
     bool loadingProducts = false;
     // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back.
     std::optional<std::string> ownedBeingRestored;

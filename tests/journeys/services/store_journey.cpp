@@ -222,6 +222,49 @@ TEST_P(StoreJourney, APurchaseRedeliveredDuringARunWaitsForTheMenu) {
     EXPECT_FALSE(game().dialog());
 }
 
+// A purchase left open at the last launch waits for the board, and meanwhile the player brings it again, by a restore
+// in the settings or by buying it once more: Google Play's pack until it is consumed, and at every store the double
+// value.
+TEST_P(StoreJourney, APurchaseThatComesTwiceAtLaunchIsGrantedOnce) {
+    const std::string_view button = isGooglePlay() ? "buyButton2" : "buyButton1";
+    for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(restoring ? "a restore" : "buying again");
+        openShop();
+        game().wait(700);
+        game().press(button);
+        ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+        game().answer(1);
+        ASSERT_TRUE(
+            game().waitUntil([this] { return !game().host().outside.store->openTransactions().empty(); }, 1000));
+        game().crashAndRestart();
+        game().wait(3000); // the menu is in, and the publisher's ad up where there is one
+        closePublishersAd();
+        game().press(restoring ? "settingsButton" : "starsCounter");
+        game().wait(900);
+        const std::string_view call = restoring ? "restore" : "purchase";
+        const std::size_t callsBefore = game().log.calls("store", call).size();
+        game().press(restoring ? "restoreButton" : button);
+        ASSERT_EQ(game().log.calls("store", call).size(), callsBefore + 1);
+        game().wait(1000);
+        ASSERT_LT(game().now(), Iap::announceRetryTime) << "the first copy was granted before the second came";
+
+        int grants = 0;
+        while (game().now() < Iap::announceRetryTime + 3000) {
+            if (game().dialog()) {
+                grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
+                game().answer(1);
+            }
+            game().wait(100);
+        }
+        EXPECT_EQ(grants, 1);
+        EXPECT_EQ(stars(), isGooglePlay() ? iapTypeHardCurrencyValue1 : 0);
+        EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+        game().restart();
+        game().wait(startUpTime + Iap::announceRetryTime);
+        EXPECT_EQ(stars(), isGooglePlay() ? iapTypeHardCurrencyValue1 : 0);
+    }
+}
+
 // The first purchase brings a fresh challenge bar up when it arrives as a restore, but not in front of the screen where
 // the player is: there it would cover the screen's buttons.
 TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToClose) {
