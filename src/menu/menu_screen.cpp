@@ -151,7 +151,7 @@ void MenuScreen::slideIn(bool afterRun, Callback onEnded) {
 void MenuScreen::finishMoveIn(const Callback& callback) {
     ads.checkMoxbury();
     if (std::exchange(runHasEnded, false)) {
-        dailyReward.checkIfDailyRewardToShow(false);
+        dailyReward.checkIfDailyRewardToShow(false, false);
         parts.start.activate({.unblock = true});
         events.dispatch(loadNextBeatmachineSounds);
         ads.afterRun();
@@ -268,11 +268,13 @@ void MenuScreen::regenerateCharacter(bool forReward) {
 }
 
 void MenuScreen::onResume() {
+    // Seen before the cross-promotion button slides in, as that switches the buttons off on its own account.
+    const bool isUnderWay = !status.isBare() || !needs.toolkit.buttons.touchEnabled();
     const bool backFromPromotion = std::exchange(flags.crossPromoClicked, false);
     if (!backFromPromotion && status.isBare() && !slot.isBusy() && leftSlot.checkCrossPromo())
         slot.removeCurrentGNWButton();
     parts.powerups.refreshPowerupButtonIcons();
-    dailyReward.checkIfDailyRewardToShow(true);
+    dailyReward.checkIfDailyRewardToShow(true, isUnderWay);
 }
 
 } // namespace tombrelle

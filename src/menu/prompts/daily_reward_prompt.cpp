@@ -22,18 +22,18 @@ DailyRewardPrompt::DailyRewardPrompt(const MenuNeeds& needs, const MenuStatus& s
     });
 }
 
-void DailyRewardPrompt::checkIfDailyRewardToShow(bool onResume) {
-    if (!status.gameStarted)
-        events.dispatch(eventTypeUpdateStatisticButton);
+void DailyRewardPrompt::checkIfDailyRewardToShow(bool onResume, bool isUnderWay) {
+    // While the screen is up, or when it comes up now, the statistics button's gain waits for it to close.
     if (flags.dailyRewardScreenShown)
         return;
 
     if (onResume) {
         if (!needs.serviceFlags.moxburyAddShown)
             flags.dailyDisabled = false;
-        // Buttons that are off mean that something is under way, such as a video that we have just come back from.
-        if (!status.isBare() || !needs.toolkit.buttons.touchEnabled())
+        if (isUnderWay) {
+            updateStatisticsButton();
             return;
+        }
     }
     // A new player is left in peace for the rest of the first launch.
     if (std::exchange(flags.mainMenuDisplayedAfterLaunch, false)) {
@@ -41,10 +41,17 @@ void DailyRewardPrompt::checkIfDailyRewardToShow(bool onResume) {
         flags.dailyDisabled = needs.player.getValue(keys::firstLaunch);
         needs.player.setValue(keys::firstLaunch, false);
     }
-    if (flags.dailyDisabled)
+    if (flags.dailyDisabled) {
         needs.toolkit.switchButtons(true);
-    else
+        updateStatisticsButton();
+    } else {
         showDailyRewardScreen();
+    }
+}
+
+void DailyRewardPrompt::updateStatisticsButton() const {
+    if (!status.gameStarted)
+        events.dispatch(eventTypeUpdateStatisticButton);
 }
 
 void DailyRewardPrompt::signInOnce() {

@@ -138,5 +138,52 @@ TEST_P(DailyRewardJourney, AScreenLeftOpenOverMidnightHandsOverTheNextDay) {
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+// A player well up the ladder comes back from another app, and the cross-promotion button slides in: that is no reason
+// to put off the day's reward.
+TEST_P(DailyRewardJourney, TheDaysRewardComesOnResumeAsTheCrossPromotionSlidesIn) {
+    openMenu({{"freeGiftIndex", 7}}); // no gift in the slot, which would keep the promotion out
+    answerDialogs();
+    game().wait(startUpTime); // the promotion's offer has come in
+    ASSERT_FALSE(menuFlags().dailyRewardScreenShown);
+    ASSERT_FALSE(game().sees("crossPromoButton"));
+    game().suspend();
+    game().resume();
+    EXPECT_TRUE(game().waitUntil([&] { return menuFlags().dailyRewardScreenShown; }, 5000));
+    game().wait(1000);
+    EXPECT_TRUE(game().sees("crossPromoButton")) << "it slid in all the same";
+}
+
+// The day's first run adds to the completion, and the menu that comes back opens the day's reward over the statistics
+// button: what the run added is played there once the screen has closed.
+TEST_P(DailyRewardJourney, TheFirstRunsGainOnTheStatisticsButtonWaitsForTheRewardScreen) {
+    openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
+    answerDialogs();
+    ASSERT_FALSE(menuFlags().dailyRewardScreenShown);
+    playRun(20);
+    const auto seesGain = [this] {
+        const Sight sight = game().look();
+        return std::ranges::any_of(sight.objects, [](const SeenObject& object) {
+            return object.text.starts_with("+") && object.text.ends_with("%");
+        });
+    };
+    int behindTheScreen = 0;
+    int inTheOpen = 0;
+    const auto watch = [&](double time) {
+        for (double waited = 0; waited < time; waited += 50) {
+            game().wait(50);
+            if (seesGain())
+                ++(menuFlags().dailyRewardScreenShown ? behindTheScreen : inTheOpen);
+        }
+    };
+    watch(4000);
+    ASSERT_TRUE(menuFlags().dailyRewardScreenShown);
+    game().back();
+    watch(1000);
+    answerDialogs();
+    watch(4000);
+    EXPECT_EQ(behindTheScreen, 0);
+    EXPECT_GT(inTheOpen, 0);
+}
+
 } // namespace
 } // namespace tombrelle::test
