@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace tombrelle {
@@ -30,6 +32,17 @@ PixelSize parseSize(std::string_view text) {
     }
     throw CLI::ValidationError("--size",
                                fmt::format("{} is not WxH with sides from {} to {}", text, shortestSide, longestSide));
+}
+
+// Two letters, as a store names a country, in either case.
+std::string parseCountry(std::string_view text) {
+    const auto isLetter = [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; };
+    if (text.size() != 2 || !std::ranges::all_of(text, isLetter))
+        throw CLI::ValidationError("--country", fmt::format("{} is not a country's two letters, such as US", text));
+    std::string code(text);
+    std::ranges::transform(code, code.begin(),
+                           [](char letter) { return std::toupper(static_cast<unsigned char>(letter)); });
+    return code;
 }
 
 } // namespace
@@ -73,7 +86,11 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->type_name("WxH");
     commandLine.add_option("--language", options.language, "Such as en, fr or pl; your locale's by default")
         ->type_name("PREFERENCE");
-    commandLine.add_option("--country", options.country, "Such as US; your locale's by default")->type_name("CODE");
+    commandLine
+        .add_option_function<std::string>(
+            "--country", [&options](const std::string& text) { options.country = parseCountry(text); },
+            "Such as US; your locale's by default")
+        ->type_name("CODE");
     commandLine.add_option("--data-dir", options.dataFolder, "Where saved games and caches are kept")->type_name("DIR");
 }
 

@@ -24,6 +24,7 @@ TEST(LaunchOptions, OverrideWhatTheNamedDeviceSays) {
     EXPECT_EQ(device.targetStore, TargetStore::amazon);
     EXPECT_EQ(std::pair(device.pixelWidth, device.pixelHeight), std::pair(600, 1024));
     EXPECT_EQ(device.language + device.country, "frCA");
+    EXPECT_EQ(deviceFor({"--country", "pl"}).country, "PL");
 }
 
 TEST(LaunchOptions, ABadOneIsNamedInOneLine) {
@@ -34,6 +35,8 @@ TEST(LaunchOptions, ABadOneIsNamedInOneLine) {
                                         {"--size", "0x960"},
                                         {"--size", "640x960x2"},
                                         {"--size", "640x99999999999"},
+                                        {"--country", "FRA"},
+                                        {"--country", "F1"},
                                         {"--colour", "red"}}) {
         const std::vector arguments{option, value};
         EXPECT_THAT([&] { deviceFor(arguments); },
