@@ -1,4 +1,5 @@
 #include "core/events/menu_events.hpp"
+#include "engine/text/text.hpp"
 #include "presentation/stars/star_grants.hpp"
 #include "presentation/stars/status_bar.hpp"
 #include "support/test_toolkit.hpp"
@@ -31,6 +32,25 @@ TEST_F(StarsCounter, AGrantIsCountedUpFromWhatWasShown) {
     events.dispatch(eventTypeStarsCountChanged, {.value = 7});
     engine.step();
     EXPECT_TRUE(showsText("7"));
+}
+
+// A big balance would run into the title of the screen that the counter sits beside.
+TEST_F(StarsCounter, AFigureOfMoreThanFiveDigitsKeepsToTheRoomOfFive) {
+    const auto figureAt = [&](int value) {
+        events.dispatch(eventTypeStarsCountChangedManually, {.value = value});
+        engine.step();
+        const Text* figure = findText(std::to_string(value));
+        return figure ? figure->contentInkBounds() : Bounds::nothing();
+    };
+    const Bounds five = figureAt(99999);
+    const Bounds four = figureAt(1234);
+    EXPECT_NEAR(four.xMax, five.xMax, 4) << "right-aligned as before";
+    EXPECT_NEAR(four.height(), five.height(), 0.5) << "a short figure is not narrowed";
+    for (const int value : {123456, 1234567, 987654321}) {
+        const Bounds many = figureAt(value);
+        EXPECT_LE(many.width(), five.width() + 2) << value;
+        EXPECT_NEAR(many.xMax, five.xMax, 2) << value;
+    }
 }
 
 TEST_F(StarsCounter, TheButtonsAreUnlockedWhateverBecomesOfTheCount) {

@@ -36,11 +36,11 @@ DisplayObject* TestToolkit::find(std::string_view name) const {
     return findVisible(engine.stage, [name](const DisplayObject& object) { return object.name == name; });
 }
 
-bool TestToolkit::showsText(std::string_view text) const {
-    return findVisible(engine.stage, [text](const DisplayObject& object) {
+const Text* TestToolkit::findText(std::string_view text) const {
+    return dynamic_cast<const Text*>(findVisible(engine.stage, [text](const DisplayObject& object) {
         const auto* label = dynamic_cast<const Text*>(&object);
         return label && label->text() == text;
-    });
+    }));
 }
 
 void TestToolkit::press(std::string_view name) {

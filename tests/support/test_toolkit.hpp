@@ -22,7 +22,8 @@ struct TestToolkit : TestEngine {
 
     // These look only at what is visible. `find` answers the topmost object of that name, or null.
     DisplayObject* find(std::string_view name) const;
-    bool showsText(std::string_view text) const;
+    const Text* findText(std::string_view text) const;
+    bool showsText(std::string_view text) const { return findText(text) != nullptr; }
 
     // Taps the middle of that object, which has to be there.
     void press(std::string_view name);

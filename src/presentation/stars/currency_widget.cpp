@@ -20,7 +20,8 @@ CurrencyWidget::CurrencyWidget(Toolkit& toolkit, int currencyAmount, OpenStarsSh
       number(background.add<AccurateCounter>(toolkit, CounterOptions{.current = static_cast<double>(currencyAmount),
                                                                      .fontSize = 40,
                                                                      .width = 200,
-                                                                     .align = Align::right})),
+                                                                     .align = Align::right,
+                                                                     .widestDigits = 5})),
       icon(toolkit.addImage(background, defaultIcon, {.x = 14, .y = -7, .scale = 0.95, .anchorX = 0})),
       currencyAmount(currencyAmount) {
     number.moveTo({-92, -1});

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,14 @@ AccurateCounter::AccurateCounter(const Toolkit& toolkit, CounterOptions counterO
                       .align = counterOptions.align})),
       toolkit(toolkit), options(std::move(counterOptions)) {
     setColor(options.color);
+    if (options.widestDigits > 0) {
+        // Narrowed about the side that it is aligned to, which then stays where it is.
+        const double share = options.align == Align::left ? 0 : options.align == Align::right ? 1 : 0.5;
+        counter.anchorX = share;
+        counter.x = (share - 0.5) * options.width;
+        counter.setText(std::string(options.widestDigits, '9'));
+        widest = counter.lineWidth();
+    }
     show(options.current);
     target = shown;
 }
@@ -74,6 +83,8 @@ void AccurateCounter::show(double value) {
     const double unit = std::pow(10, decimals);
     shown = std::floor(value * unit + 0.5) / unit;
     counter.setText(fmt::format("{}{:.{}f}{}", options.prefix, shown, decimals, options.suffix));
+    if (widest > 0)
+        counter.setScale(std::min(1.0, widest / std::max(counter.lineWidth(), widest)));
 }
 
 } // namespace tombrelle

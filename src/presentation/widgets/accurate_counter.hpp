@@ -17,7 +17,8 @@ struct CounterOptions {
     Color color;
     double width = 0;
     Align align = Align::left;
-    int decimalCount = 0;                    // above 10; 0 shows whole numbers throughout
+    int widestDigits = 0; // above 0, a figure of more digits is narrowed to the width of this many, towards `align`
+    int decimalCount = 0; // above 10; 0 shows whole numbers throughout
     int decimalCountSingleDigit = 0;         // up to 10
     std::optional<Event<>> onUpdateEvent;    // sent in every frame of a count
     std::optional<double> bgColorBrightness; // lets `changeColor` follow the theme
@@ -59,6 +60,7 @@ private:
     Transition running;
     Callback pendingCallback;
     bool isPrepared = false;
+    double widest = 0; // the width of `widestDigits` nines, once measured
 };
 
 } // namespace tombrelle
