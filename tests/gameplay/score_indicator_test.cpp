@@ -1,5 +1,7 @@
 #include "core/properties/gameplay.hpp"
 #include "core/state/flags.hpp"
+#include "gameplay/board/board_view.hpp"
+#include "gameplay/rings/ring_geometry.hpp"
 #include "gameplay/rings/ring_layout.hpp"
 #include "gameplay/rings/score_indicator.hpp"
 #include "presentation/tweens/dotted_rings_tweens.hpp"
@@ -9,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace tombrelle::test {
@@ -62,45 +66,72 @@ std::vector<const Text*> textsBelow(const Group& group) {
     return found;
 }
 
-bool liesOnAPiece(const RingLayout& layout, double angle) {
-    for (int piece = 0; piece < layout.size(); ++piece)
-        if (layout[piece].start < angle && angle < layout[piece].end)
-            return true;
-    return false;
-}
-
-// A label lies in its gap, beneath the pieces beside it, so any of its line that reaches under a piece is hidden. The
-// language files give the size for a wide gap, and the label is drawn smaller where its ring's gap is narrower.
-TEST(ScoreIndicator, EveryLabelOfEveryLanguageFitsTheNarrowestGapBetweenPieces) {
-    const std::vector<std::vector<int>> mixes = everyMixOfPieces();
-    ASSERT_GT(mixes.size(), 50U);
-    for (const std::string& code : everyLanguage()) {
-        TestToolkit kit(engineSettings(), {.language = code});
-        RunFlags runFlags;
-        DottedRingsTweens tweens(kit.toolkit.WNtweenPerf, kit.engine.random);
-        const FieldContext context{kit.toolkit, kit.theme, kit.player, runFlags, tweens};
-        for (const TextKey label : {texts::gameplayBestScoreLabel, texts::gameplayPreviousScoreLabel,
-                                    texts::gameplayTodaysBestScoreLabel, texts::gameplayAverageScoreLabel}) {
-            std::set<std::string> cut;
-            for (const std::vector<int>& spreads : mixes) {
-                const RingLayout layout(spreads);
-                auto& indicator = kit.engine.stage.add<ScoreIndicator>(context, layout, label, Color::white());
-                for (const Text* caption : textsBelow(indicator)) {
-                    const Bounds box = caption->localBounds();
-                    const double halfLine = caption->lineWidth() / 2;
-                    for (const Point& corner : {Point{-halfLine, box.yMin}, Point{halfLine, box.yMin},
-                                                Point{-halfLine, box.yMax}, Point{halfLine, box.yMax}})
-                        if (liesOnAPiece(layout, angleOf(indicator.contentToLocal(caption->localToContent(corner)))))
-                            cut.insert(
-                                fmt::format("{} pieces, gaps of {}", layout.size(), layout[1].start - layout[0].end));
-                }
-                indicator.removeSelf();
-                kit.engine.stage.freeRemoved();
-            }
-            EXPECT_TRUE(cut.empty()) << code << " " << kit.language.text(label) << " is cut on rings of "
-                                     << fmt::format("{}", fmt::join(cut, "; "));
+// How far a point lies from the nearest edge of a piece, along the ring's face: below 0 when it lies on a piece.
+double clearanceFromPieces(const RingLayout& layout, Point point) {
+    const double angle = angleOf(point);
+    double nearest = 360;
+    for (int piece = 0; piece < layout.size(); ++piece) {
+        const PieceSpan& span = layout[piece];
+        for (const double turn : {-360.0, 0.0, 360.0}) {
+            if (span.start + turn < angle && angle < span.end + turn)
+                return -1;
+            nearest = std::min({nearest, std::abs(angle - span.start - turn), std::abs(angle - span.end - turn)});
         }
     }
+    return std::hypot(point.x, point.y) * std::sin(radians(nearest));
+}
+
+struct Screen {
+    const char* device;
+    int pixelWidth;
+    int pixelHeight;
+};
+
+// A label lies in its gap, beneath the pieces beside it, so a letter that reaches a piece merges into it, and one
+// that comes within a pixel of it seems to touch it. The ring keeps its shape while it turns and sinks, but shrinks
+// on the screen, so the gap is narrowest in pixels just before the ring sinks into the core.
+TEST(ScoreIndicator, NoLetterOfAnyLanguageComesWithinAPixelOfAPieceOnAnyScreen) {
+    const std::vector<std::vector<int>> mixes = everyMixOfPieces();
+    ASSERT_GT(mixes.size(), 50U);
+    for (const Screen& screen : {Screen{"desktop", 640, 960}, Screen{"ipad", 1536, 2048}, Screen{"amazon", 480, 800}})
+        for (const std::string& code : everyLanguage()) {
+            TestToolkit kit(engineSettings(screen.pixelWidth, screen.pixelHeight), {.language = code});
+            RunFlags runFlags;
+            DottedRingsTweens tweens(kit.toolkit.WNtweenPerf, kit.engine.random);
+            const FieldContext context{kit.toolkit, kit.theme, kit.player, runFlags, tweens};
+            for (const TextKey label : {texts::gameplayBestScoreLabel, texts::gameplayPreviousScoreLabel,
+                                        texts::gameplayTodaysBestScoreLabel, texts::gameplayAverageScoreLabel}) {
+                std::set<std::string> touching;
+                double fewestPixels = std::numeric_limits<double>::max();
+                for (const std::vector<int>& spreads : mixes) {
+                    const RingLayout layout(spreads);
+                    // The label's ring is drawn at the scale of its first piece.
+                    const double firstWidth =
+                        kit.toolkit.frame(fmt::format("platform-{}-base.png", spreads.front() / 10)).size.width;
+                    const double pixelsPerUnit =
+                        chordFitScale(properties::minimumRingSize, spreads.front(), firstWidth) *
+                        BoardView::platformsScale * kit.engine.screen.pixelsPerUnit;
+                    auto& indicator = kit.engine.stage.add<ScoreIndicator>(context, layout, label, Color::white());
+                    for (const Text* caption : textsBelow(indicator)) {
+                        const Bounds ink = caption->localInkBounds();
+                        for (const Point& corner : {Point{ink.xMin, ink.yMin}, Point{ink.xMax, ink.yMin},
+                                                    Point{ink.xMin, ink.yMax}, Point{ink.xMax, ink.yMax}}) {
+                            const Point onRing = indicator.contentToLocal(caption->localToContent(corner));
+                            const double pixels = clearanceFromPieces(layout, onRing) * pixelsPerUnit;
+                            fewestPixels = std::min(fewestPixels, pixels);
+                            if (pixels < 1)
+                                touching.insert(fmt::format("{} pieces with gaps of {}", layout.size(),
+                                                            layout[1].start - layout[0].end));
+                        }
+                    }
+                    indicator.removeSelf();
+                    kit.engine.stage.freeRemoved();
+                }
+                EXPECT_TRUE(touching.empty())
+                    << screen.device << " " << code << " " << kit.language.text(label) << " comes " << fewestPixels
+                    << " pixels near the pieces on rings of " << fmt::format("{}", fmt::join(touching, "; "));
+            }
+        }
 }
 
 } // namespace

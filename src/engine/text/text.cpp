@@ -37,6 +37,13 @@ void Text::arrange() {
     }
 }
 
+Bounds Text::localInkBounds() const {
+    if (ink.isNothing())
+        return ink;
+    const Bounds box = localBounds();
+    return {box.xMin + ink.xMin, box.yMin + ink.yMin, box.xMin + ink.xMax, box.yMin + ink.yMax};
+}
+
 Bounds Text::contentInkBounds() const {
     const Transform transform = contentTransform();
     const Bounds box = localBounds();

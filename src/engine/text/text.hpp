@@ -33,6 +33,10 @@ public:
     // The width of the widest line, which may be less than the box's.
     double lineWidth() const { return layout.lineWidth; }
 
+    // Where the glyphs themselves lie in the text's own coordinates, which may reach past the lines' width by a
+    // letter's overhang, and is nothing without glyphs.
+    Bounds localInkBounds() const;
+
     // Where the glyphs themselves lie in content coordinates, which for wrapped lines of unequal length is less than
     // the box.
     Bounds contentInkBounds() const;

@@ -9,6 +9,7 @@
 #include "presentation/toolkit.hpp"
 #include "presentation/tweens/dotted_rings_tweens.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tombrelle {
@@ -19,6 +20,26 @@ constexpr double labelRadius = 500;
 constexpr Size plateSize{160, 80};
 constexpr double captionWidth = 200;
 constexpr double captionFontSize = 42;
+
+// How far a letter keeps from the pieces beside its gap, in the pieces' picture units: still more than a pixel of
+// dark between them when the ring is about to sink into the core on the smallest screen.
+constexpr double clearance = 12;
+
+// The share of its size, at most all of it, at which the ink of a label keeps `clearance` from both pieces beside
+// its gap, whose edges run straight out from the middle, `room` degrees to either side of the label's middle.
+double shareThatClears(const Bounds& ink, double room) {
+    if (ink.isNothing())
+        return 1;
+    const double sine = std::sin(radians(room));
+    const double cosine = std::cos(radians(room));
+    // A point `across` from the label's middle and `inward` from its line lies
+    // (labelRadius - inward) * sine - across * cosine from the edge on its side, so the inner corners come nearest.
+    double reach = 0;
+    for (const double across : {-ink.xMin, ink.xMax})
+        for (const double inward : {ink.yMin, ink.yMax})
+            reach = std::max(reach, across * cosine + inward * sine);
+    return std::min(1.0, (labelRadius * sine - clearance) / reach);
+}
 
 } // namespace
 
@@ -87,12 +108,9 @@ void ScoreIndicator::addLabel(TextKey label, const RingLayout& layout, int piece
     options.align = Align::center;
     Text& caption = group.add<Text>(context.toolkit.engine.fonts, options);
 
-    // The label lies beneath the pieces beside its gap, so where the gap is too narrow for the line it is drawn
-    // smaller. Its inner edge, nearest the middle, is where the gap is narrowest.
-    const double innerRadius = labelRadius - caption.localBounds().yMax;
-    const double roomForLine = 2 * innerRadius * std::tan(radians(layout.roomInGapBefore(piece)));
-    if (caption.lineWidth() > roomForLine)
-        caption.scaleBy(roomForLine / caption.lineWidth());
+    // The label lies beneath the pieces beside its gap, so where the gap is too narrow for its letters it is drawn
+    // smaller. The ring keeps its shape as it turns and sinks, so what clears the pieces now clears them always.
+    caption.scaleBy(shareThatClears(caption.localInkBounds(), layout.roomInGapBefore(piece)));
     captions.emplace_back(caption);
 }
 
