@@ -37,8 +37,7 @@ void Text::arrange() {
     }
 }
 
-Bounds Text::contentInkBounds() const {
-    const Transform transform = contentTransform();
+Bounds Text::drawnBoundsUnder(const Transform& transform) const {
     const Bounds box = localBounds();
     Bounds bounds = Bounds::nothing();
     for (const auto& [glyph, pen] : layout.glyphs) {

@@ -33,14 +33,12 @@ public:
     // The width of the widest line, which may be less than the box's.
     double lineWidth() const { return layout.lineWidth; }
 
-    // Where the glyphs themselves lie in content coordinates, which for wrapped lines of unequal length is less than
-    // the box.
-    Bounds contentInkBounds() const;
-
 protected:
     void paint(Painter& painter, const Transform& transform, double opacity) const override;
 
 private:
+    // Where the glyphs themselves lie, which for wrapped lines of unequal length is less than the box.
+    Bounds drawnBoundsUnder(const Transform& transform) const override;
     void arrange();
 
     Fonts& fonts;
