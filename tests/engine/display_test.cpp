@@ -68,6 +68,33 @@ TEST_F(Display, BoundsFollowAnchorsAndEveryParent) {
     EXPECT_THAT(group.contentBounds(), HasBounds(80, 60, 120, 140));
 }
 
+// A button's reach for touches is an invisible shape, and a text's box holds room above and below its glyphs.
+TEST_F(Display, DrawnBoundsLeaveOutWhatIsInvisibleAndHugTheGlyphs) {
+    auto& group = engine.stage.add<Group>();
+    group.moveTo({100, 100});
+    auto& reach = group.add<Rectangle>(Size{300, 300});
+    reach.isVisible = false;
+    auto& shown = group.add<Rectangle>(Size{40, 20});
+    EXPECT_THAT(group.contentBounds(), HasBounds(-50, -50, 250, 250));
+    EXPECT_THAT(group.drawnBounds(), HasBounds(80, 90, 120, 110));
+    EXPECT_THAT(group.drawnBoundsInParent(), HasBounds(80, 90, 120, 110));
+
+    // Its own visibility is not asked; a clip cuts what is drawn.
+    group.isVisible = false;
+    group.clip = Bounds{0, 0, 10, 10};
+    EXPECT_THAT(group.drawnBounds(), HasBounds(100, 100, 110, 110));
+    group.clip.reset();
+    shown.isVisible = false;
+    EXPECT_TRUE(group.drawnBounds().isNothing());
+
+    const Text& word = group.add<Text>(engine.fonts, TextOptions{.text = "no", .fontSize = 40});
+    const Bounds box = word.contentBounds();
+    const Bounds glyphs = word.drawnBounds();
+    EXPECT_GT(glyphs.yMin, box.yMin + 5) << "a lower-case word has no ascender";
+    EXPECT_LT(glyphs.yMax, box.yMax);
+    EXPECT_THAT(group.drawnBounds(), HasBounds(glyphs.xMin, glyphs.yMin, glyphs.xMax, glyphs.yMax));
+}
+
 TEST_F(Display, InsertingReparentsAndRaises) {
     auto& left = engine.stage.add<Group>();
     auto& right = engine.stage.add<Group>();

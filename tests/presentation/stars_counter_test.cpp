@@ -40,7 +40,7 @@ TEST_F(StarsCounter, AFigureOfMoreThanFiveDigitsKeepsToTheRoomOfFive) {
         events.dispatch(eventTypeStarsCountChangedManually, {.value = value});
         engine.step();
         const Text* figure = findText(std::to_string(value));
-        return figure ? figure->contentInkBounds() : Bounds::nothing();
+        return figure ? figure->drawnBounds() : Bounds::nothing();
     };
     const Bounds five = figureAt(99999);
     const Bounds four = figureAt(1234);

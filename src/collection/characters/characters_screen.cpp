@@ -21,10 +21,10 @@ constexpr double wheelGrowTime = 500;
 constexpr double headerInset = 120; // from the right edge to the middle of the counter, the title and the button
 constexpr double headerWidth = 206;
 constexpr double counterY = 35; // below the top edge
-// At most: the accent of "HÉROS" has to clear the counter.
 constexpr double titleSize = 62;
-constexpr double titleY = counterY + 50;
-constexpr double unlockButtonY = titleY + 70;
+// Between the counter's box and the title's, whose top holds the accents of the capitals.
+constexpr double titleClearance = 2;
+constexpr double unlockButtonBelowTitle = 70;
 
 PopupStyle styleFor(const PopupOptions& options) {
     using Overlay = PopupStyle::Overlay;
@@ -87,7 +87,11 @@ void CharactersScreen::arrangeHeader() {
         return Stagger::Path{.from = {screen.xMax + headerInset, screen.yMin + below},
                              .rest = {screen.xMax - headerInset, screen.yMin + below}};
     };
+    // By the title's full size, so that it stands at one height in every language, however much a long one shrinks.
+    const double titleY = counterY + (counter.height() + title.height()) / 2 + titleClearance;
+    const double unlockButtonY = titleY + unlockButtonBelowTitle;
     header.slide(backArrow, {.from = backArrow.outPosition, .rest = backArrow.inPosition}, {});
+    wheel.keepNotesClearOf(Bounds::around(backArrow.inPosition, backArrow.icon.boundsInParent().size()));
     header.slide(counter, fromTheRight(counterY), {.in = 0, .out = 4});
     header.slide(title, fromTheRight(titleY), {.in = 2, .out = 2});
     header.slide(*unlockButton, fromTheRight(unlockButtonY), {.in = 4, .out = 0});

@@ -68,6 +68,12 @@ public:
     // The extent on the screen.
     Bounds contentBounds() const { return boundsUnder(contentTransform()); }
 
+    // Only what is drawn, as the parent and as the screen see it: invisible children, such as the shapes that only
+    // widen a button's reach for touches, do not count, and a text counts by its glyphs. Its own visibility is not
+    // asked, so that an object hidden for lack of room can be measured for room again.
+    Bounds drawnBoundsInParent() const { return drawnBoundsUnder(localTransform()); }
+    Bounds drawnBounds() const { return drawnBoundsUnder(contentTransform()); }
+
     Transform localTransform() const;
     Transform contentTransform() const;
     Point localToContent(Point point = {}) const { return transformed(contentTransform(), point); }
@@ -117,6 +123,7 @@ private:
     virtual void retire();
     virtual Point pivot() const { return {}; }
     virtual Bounds boundsUnder(const Transform& transform) const { return transformed(transform, localBounds()); }
+    virtual Bounds drawnBoundsUnder(const Transform& transform) const { return boundsUnder(transform); }
 
     // Answers whether the point lies on the object, and lists those under it that have a handler, topmost first.
     bool hitTest(Point inParent, std::vector<Handle<DisplayObject>>& handlers);

@@ -74,6 +74,14 @@ Bounds Group::boundsUnder(const Transform& transform) const {
     return bounds;
 }
 
+Bounds Group::drawnBoundsUnder(const Transform& transform) const {
+    Bounds bounds = Bounds::nothing();
+    for (const auto& child : members)
+        if (child->isVisible)
+            bounds = bounds.united(child->drawnBoundsUnder(transform * child->localTransform()));
+    return clip ? bounds.intersected(transformed(transform, *clip)) : bounds;
+}
+
 Point Group::pivot() const {
     if (!anchorChildren)
         return {};

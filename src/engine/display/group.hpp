@@ -66,6 +66,7 @@ private:
     void retire() override;
     Point pivot() const override;
     Bounds boundsUnder(const Transform& transform) const override;
+    Bounds drawnBoundsUnder(const Transform& transform) const override;
     bool hitTestContent(Point local, std::vector<Handle<DisplayObject>>& handlers) override;
 
     std::vector<std::unique_ptr<DisplayObject>> members;

@@ -30,6 +30,7 @@ public:
 
 private:
     Bounds boundsUnder(const Transform& transform) const override { return transformed(transform, window); }
+    Bounds drawnBoundsUnder(const Transform& transform) const override { return boundsUnder(transform); }
 
     void touch(const Touch& touch);
     void placeContent() { scrolled.y = options.topPadding + motion.offset(); }

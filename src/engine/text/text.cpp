@@ -38,14 +38,10 @@ void Text::arrange() {
 }
 
 Bounds Text::localInkBounds() const {
-    if (ink.isNothing())
-        return ink;
-    const Bounds box = localBounds();
-    return {box.xMin + ink.xMin, box.yMin + ink.yMin, box.xMin + ink.xMax, box.yMin + ink.yMax};
+    return drawnBoundsUnder(Transform(1));
 }
 
-Bounds Text::contentInkBounds() const {
-    const Transform transform = contentTransform();
+Bounds Text::drawnBoundsUnder(const Transform& transform) const {
     const Bounds box = localBounds();
     Bounds bounds = Bounds::nothing();
     for (const auto& [glyph, pen] : layout.glyphs) {

@@ -37,14 +37,12 @@ public:
     // letter's overhang, and is nothing without glyphs.
     Bounds localInkBounds() const;
 
-    // Where the glyphs themselves lie in content coordinates, which for wrapped lines of unequal length is less than
-    // the box.
-    Bounds contentInkBounds() const;
-
 protected:
     void paint(Painter& painter, const Transform& transform, double opacity) const override;
 
 private:
+    // Where the glyphs themselves lie, which for wrapped lines of unequal length is less than the box.
+    Bounds drawnBoundsUnder(const Transform& transform) const override;
     void arrange();
 
     Fonts& fonts;

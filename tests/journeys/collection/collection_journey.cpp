@@ -4,6 +4,7 @@
 #include "core/events/menu_events.hpp"
 #include "core/events/run_events.hpp"
 #include "core/events/sound_events.hpp"
+#include "core/language/texts.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/economy.hpp"
 #include "core/social_pages.hpp"
@@ -284,6 +285,62 @@ TEST_P(CollectionLike, OpensThePublishersPageAndWinsItsCharacterOnReturn) {
     EXPECT_TRUE(player().ownsCharacter(likeCharacter));
     EXPECT_EQ(chosen(), likeCharacter);
     EXPECT_FALSE(game().sees("likeButton"));
+}
+
+// The chooser as it opens, in each language, on the screens that show the top of the wheel and on the narrowest.
+class ChooserAtRest : public Collection {
+protected:
+    template <typename Check>
+    void inEachLanguage(const Check& check) {
+        for (const char* language : {"en", "fr", "pl"}) {
+            SCOPED_TRACE(language);
+            options.launch.language = language;
+            openMenu({{"currencyCounter", 5000}});
+            while (game().dialog()) {
+                game().wait(1500);
+                game().answer(1);
+            }
+            openChooser();
+            game().wait(3000);
+            check(game().look());
+        }
+    }
+
+    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, ChooserAtRest, testing::Values("desktop", "ipad", "amazon", "iphone"));
+
+// The character won by a like stands next to the chosen one: its name, how to win it and the button, whole.
+TEST_P(ChooserAtRest, ShowsTheLikeCharactersCaptionWhole) {
+    inEachLanguage([this](const Sight& sight) {
+        const auto& characters = player().characters.charactersGetAllData();
+        const auto like =
+            std::ranges::find_if(characters, [](const auto& character) { return character.like.has_value(); });
+        ASSERT_NE(like, characters.end());
+        for (const std::string& words :
+             std::vector{like->name, like->description.value(), text(texts::settingsLikeLabel1)}) {
+            SCOPED_TRACE(words);
+            const SeenObject* seen = sight.withText(words);
+            ASSERT_TRUE(seen);
+            EXPECT_DOUBLE_EQ(seen->alpha, 1);
+        }
+        ASSERT_TRUE(sight.named("likeButton"));
+        EXPECT_DOUBLE_EQ(sight.named("likeButton")->alpha, 1);
+    });
+}
+
+// An accent above a capital of the title is the first thing to run into the figures.
+TEST_P(ChooserAtRest, KeepsTheTitleClearOfTheCounter) {
+    inEachLanguage([this](const Sight& sight) {
+        const SeenObject* title = sight.withText(text(texts::menuCharactersScreenArrowsText));
+        const auto counter = std::ranges::find_if(sight.objects, [](const SeenObject& object) {
+            return object.text.find('/') != std::string::npos && object.text.size() <= 5;
+        });
+        ASSERT_TRUE(title);
+        ASSERT_NE(counter, sight.objects.end());
+        EXPECT_GE(title->bounds.yMin, counter->bounds.yMax) << counter->text;
+    });
 }
 
 } // namespace

@@ -124,7 +124,7 @@ void CharacterWheel::follow() {
     innerRings.follow(slotRing.rotation);
     for (const Slot& slot : slots)
         if (slot.view)
-            slot.view->clearEdges(toolkit.screen.bounds());
+            slot.view->clearEdges(toolkit.screen.bounds(), notesKeepClearOf);
 
     const int nearest = track.findNearest(angle);
     if (nearest == currentPlace)

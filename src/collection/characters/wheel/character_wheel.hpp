@@ -44,6 +44,9 @@ public:
     // Builds every slot anew.
     void rebuild();
 
+    // Where the back arrow is drawn at rest, on the screen: no lock or caption lies under it.
+    void keepNotesClearOf(const Bounds& arrow) { notesKeepClearOf = arrow; }
+
     // An echo of the pointer swells and fades, and then the buttons are switched on. It replaces a running one.
     void flashPointer(Callback callback = {});
     void cancelFlash();
@@ -85,6 +88,7 @@ private:
     bool isAtRest = false;
     bool isCoasting = false;
     bool avatarTapPending = false;
+    Bounds notesKeepClearOf = Bounds::nothing();
 };
 
 } // namespace tombrelle

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tombrelle {
@@ -21,13 +22,14 @@ constexpr double descriptionWidth = 150;
 constexpr double captionDistance = 100;
 constexpr double likeCaptionDistance = 170; // to the middle of a caption with a like button
 constexpr double lockDistance = 130;
+constexpr double likeButtonGap = 20; // below the description's box
 
-// Below the top edge, the lock and the caption are gone up to the back arrow's lower edge, and whole a little lower.
-constexpr double hiddenNotesBand = 100;
-constexpr double fadingNotesBand = 60;
+// Near the back arrow the lock and the caption are gone, and whole a little further off.
+constexpr double hiddenNearArrow = 20;
+constexpr double fadingNearArrow = 60;
 
-// Before the right edge they fade out quickly, and they are gone before it would cut a letter.
-constexpr double rightFadingBand = 16;
+// Before the top and the right edge they fade out quickly, and they are gone before an edge would cut a letter.
+constexpr double edgeFadingBand = 16;
 
 // A snapshot is centred on the origin, so it has to reach as far to one side as to the other.
 Size sizeAroundOrigin(const Bounds& bounds) {
@@ -51,7 +53,8 @@ std::string descriptionOf(const CharacterDefinition& data, const Language& langu
     return fmt::format("{}\n{}", language.text(texts::challengeWidgetChallengeLabel), description);
 }
 
-void addLikeButton(Toolkit& toolkit, Group& caption, double top, const Callback& onLike) {
+// Below the description, by what it draws: its reach for touches goes far up over the texts.
+void addLikeButton(Toolkit& toolkit, Group& caption, double below, const Callback& onLike) {
     constexpr double scale = 0.4;
     auto& button =
         caption.add<SegmentedButton>(toolkit, SegmentedOptions{.name = "likeButton",
@@ -63,21 +66,29 @@ void addLikeButton(Toolkit& toolkit, Group& caption, double top, const Callback&
                                                                .enlargement = Bounds::around({0, -220}, {340, 340}),
                                                                .callback = onLike});
     button.setScale(scale);
-    button.moveTo({button.scaledWidth() / 2, top + 0.15 * button.scaledHeight()});
+    const Bounds drawn = button.drawnBoundsInParent();
+    button.moveTo({-drawn.xMin, below + likeButtonGap - drawn.yMin});
 }
 
-// How far to the right a note reaches on the screen: a wrapped text by its glyphs, not by its box.
-double rightmostPoint(const DisplayObject& note) {
-    if (const auto* text = dynamic_cast<const Text*>(&note))
-        return text->contentInkBounds().xMax;
-    if (const auto* group = dynamic_cast<const Group*>(&note)) {
-        double rightmost = -std::numeric_limits<double>::infinity();
-        for (const auto& child : group->children())
-            if (child->isVisible)
-                rightmost = std::max(rightmost, rightmostPoint(*child));
-        return rightmost;
-    }
-    return note.contentBounds().xMax;
+// Moves the children of a group not yet placed or turned so that the middle of what they draw lies at its origin.
+// Anchoring the group on its children would count the like button's invisible reach for touches.
+void centreOnWhatItDraws(Group& group) {
+    const Point middle = group.drawnBoundsInParent().center();
+    for (const auto& child : group.children())
+        child->moveTo(child->position() - middle);
+}
+
+// How far apart two rectangles are; less than 0 when they overlap.
+double separation(const Bounds& a, const Bounds& b) {
+    if (a.isNothing() || b.isNothing())
+        return std::numeric_limits<double>::infinity();
+    const double across = std::max(a.xMin - b.xMax, b.xMin - a.xMax);
+    const double down = std::max(a.yMin - b.yMax, b.yMin - a.yMax);
+    return across > 0 && down > 0 ? std::hypot(across, down) : std::max(across, down);
+}
+
+double shareShown(double room, double hidden, double fading) {
+    return std::clamp((room - hidden) / fading, 0.0, 1.0);
 }
 
 } // namespace
@@ -129,10 +140,14 @@ void WheelSlot::addLock(const Toolkit& toolkit, double angle) {
 
 void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors) {
     auto& caption = add<Group>();
+    notes.push_back({&caption, caption.alpha});
+    fillCaption(toolkit, caption, options, colors);
     caption.moveTo(polar(options.angle, locked && data.like ? likeCaptionDistance : captionDistance));
     caption.rotation = options.angle;
-    notes.push_back({&caption, caption.alpha});
+}
 
+void WheelSlot::fillCaption(Toolkit& toolkit, Group& caption, const SlotOptions& options,
+                            const ChooserColors& colors) const {
     const bool isBelowLock = locked && !data.like;
     if (!isBelowLock)
         toolkit.addText(caption, data.name,
@@ -148,8 +163,8 @@ void WheelSlot::addCaption(Toolkit& toolkit, const SlotOptions& options, const C
                                                .anchorX = 0,
                                                .anchorY = 0});
     if (data.like) {
-        addLikeButton(toolkit, caption, description.height() + 30, options.onLike);
-        caption.anchorChildren = true;
+        addLikeButton(toolkit, caption, description.y + description.height(), options.onLike);
+        centreOnWhatItDraws(caption);
     }
 }
 
@@ -163,14 +178,14 @@ void WheelSlot::stopEmitting() {
         heroImg->stopEmitting();
 }
 
-void WheelSlot::clearEdges(const Bounds& screen) {
+void WheelSlot::clearEdges(const Bounds& screen, const Bounds& arrow) {
     for (const Note& note : notes) {
-        // Its highest point, since a caption reaches up from where it is anchored; the like button's reach for
-        // touches counts too, so that it never lies under the back arrow.
-        const double depth = note.object->contentBounds().yMin - screen.yMin;
-        const double room = screen.xMax - rightmostPoint(*note.object);
-        const double share = std::min(std::clamp((depth - hiddenNotesBand) / fadingNotesBand, 0.0, 1.0),
-                                      std::clamp(room / rightFadingBand, 0.0, 1.0));
+        // By what is drawn: a wrapped text by its glyphs and not by its box, and the like button without its reach
+        // for touches, which is invisible.
+        const Bounds drawn = note.object->drawnBounds();
+        const double share = std::min({shareShown(separation(drawn, arrow), hiddenNearArrow, fadingNearArrow),
+                                       shareShown(drawn.yMin - screen.yMin, 0, edgeFadingBand),
+                                       shareShown(screen.xMax - drawn.xMax, 0, edgeFadingBand)});
         note.object->alpha = note.alpha * share;
         note.object->isVisible = share > 0;
     }

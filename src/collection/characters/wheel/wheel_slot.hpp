@@ -36,14 +36,15 @@ public:
     // Whether a point of the screen lies on the platform.
     bool isUnder(Point onScreen) const;
 
-    // Fades the lock and the caption out as they turn up to the top edge of the screen, so that none lies under the
-    // back arrow where a wide screen shows the top of the wheel, and as they turn out to the right edge, which would
-    // cut a long caption off where a narrow screen shows the slots below the pointer.
-    void clearEdges(const Bounds& screen);
+    // Fades the lock and the caption out as they turn up to the back arrow (given as it is drawn on the screen), so
+    // that none lies under it where a wide screen shows the top of the wheel, and as they turn out to the top or the
+    // right edge, which would cut a long caption off where a narrow screen shows the slots below the pointer.
+    void clearEdges(const Bounds& screen, const Bounds& arrow = Bounds::nothing());
 
 private:
     void addAvatar(Toolkit& toolkit, const SlotOptions& options);
     void addCaption(Toolkit& toolkit, const SlotOptions& options, const ChooserColors& colors);
+    void fillCaption(Toolkit& toolkit, Group& caption, const SlotOptions& options, const ChooserColors& colors) const;
     void addLock(const Toolkit& toolkit, double angle);
 
     struct Note {

@@ -1,6 +1,7 @@
 #include "collection/characters/wheel/wheel_slot.hpp"
 #include "engine/display/image.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/text.hpp"
 #include "support/test_toolkit.hpp"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,28 @@ struct WheelSlots : testing::Test, TestToolkit {
             throw std::logic_error("every character is owned");
         return *locked.front();
     }
+
+    const CharacterDefinition& likeCharacter() const {
+        const auto& all = characters.charactersGetAllData();
+        const auto like =
+            std::ranges::find_if(all, [](const CharacterDefinition& character) { return character.like.has_value(); });
+        if (like == all.end())
+            throw std::logic_error("no character is won by a like");
+        return *like;
+    }
+
+    // The group of the name and the other texts beside the platform.
+    static const Group* captionOf(const WheelSlot& slot) {
+        for (const auto& child : slot.children())
+            if (const auto* group = dynamic_cast<const Group*>(child.get());
+                group && !group->children().empty() && dynamic_cast<const Text*>(group->children().front().get()))
+                return group;
+        return nullptr;
+    }
 };
 
 // Where a wide screen shows the top of the wheel, the back arrow stands over the slots that have turned past it.
-TEST_F(WheelSlots, ALockFadesOutAsItsSlotTurnsUpToTheTopEdge) {
+TEST_F(WheelSlots, ALockFadesOutNearTheBackArrowAndTheTopEdge) {
     auto& slot = engine.stage.add<WheelSlot>(toolkit, lockedCharacter(), SlotOptions{.angle = -90, .locked = true});
     const Image* lock = nullptr;
     for (const auto& child : slot.children())
@@ -39,54 +58,67 @@ TEST_F(WheelSlots, ALockFadesOutAsItsSlotTurnsUpToTheTopEdge) {
             lock = image;
     ASSERT_TRUE(lock);
 
-    const double top = toolkit.screen.y;
-    for (const auto& [depth, alpha] : std::vector<std::pair<double, double>>{{400, 0.5}, {130, 0.25}, {60, 0}}) {
-        SCOPED_TRACE(depth);
-        slot.moveTo({300, top + depth - lock->boundsInParent().yMin});
-        slot.clearEdges(toolkit.screen.bounds());
-        EXPECT_NEAR(lock->alpha, alpha, 1e-9);
-        EXPECT_EQ(lock->isVisible, alpha > 0);
+    const Bounds screen = toolkit.screen.bounds();
+    const Bounds arrow = Bounds::around({screen.xMin + 40, screen.yMin + 60}, {40, 40});
+    struct Case {
+        Point topLeft; // of the lock
+        double alpha;
+    };
+    for (const Case& place : std::vector<Case>{{{arrow.xMin, arrow.yMax + 200}, 0.5},
+                                               {{arrow.xMin, arrow.yMax + 50}, 0.25},
+                                               {{arrow.xMin, arrow.yMax + 10}, 0},
+                                               {{arrow.xMax + 200, screen.yMin + 30}, 0.5},
+                                               {{arrow.xMax + 200, screen.yMin + 8}, 0.25}}) {
+        SCOPED_TRACE(testing::Message() << place.topLeft.x << ", " << place.topLeft.y);
+        const Bounds drawn = lock->drawnBoundsInParent();
+        slot.moveTo(place.topLeft - Point{drawn.xMin, drawn.yMin});
+        slot.clearEdges(screen, arrow);
+        EXPECT_NEAR(lock->alpha, place.alpha, 1e-9);
+        EXPECT_EQ(lock->isVisible, place.alpha > 0);
     }
 }
 
-// The like character's caption reaches far up from its anchor, and its button must not sit under the back arrow.
-TEST_F(WheelSlots, ACaptionIsHiddenOnceItsHighestPointNearsTheTopEdge) {
-    const auto like = std::ranges::find_if(characters.charactersGetAllData(), [](const CharacterDefinition& character) {
-        return character.like.has_value();
-    });
-    ASSERT_NE(like, characters.charactersGetAllData().end());
-    auto& slot = engine.stage.add<WheelSlot>(toolkit, *like, SlotOptions{.angle = -120, .locked = true});
-    const Group* caption = nullptr;
-    for (const auto& child : slot.children())
-        if (const auto* group = dynamic_cast<const Group*>(child.get()); group && !group->children().empty())
-            caption = group;
+// What the like character's caption draws is judged: its button reaches for touches far up over the texts, invisibly.
+TEST_F(WheelSlots, ALikeCaptionIsJudgedByWhatItDraws) {
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, likeCharacter(), SlotOptions{.angle = 0, .locked = true});
+    const Group* caption = captionOf(slot);
     ASSERT_TRUE(caption);
-    const Bounds reach = caption->boundsInParent();
-    ASSERT_GT(caption->y - reach.yMin, 60);
+    const Bounds drawn = caption->drawnBoundsInParent();
+    ASSERT_LT(caption->boundsInParent().yMin, drawn.yMin - 40) << "the button's reach goes far above the texts";
 
-    const double top = toolkit.screen.y;
-    slot.moveTo({300, top + 50 - reach.yMin});
-    slot.clearEdges(toolkit.screen.bounds());
-    EXPECT_FALSE(caption->isVisible);
-    slot.moveTo({300, top + 200 - reach.yMin});
-    slot.clearEdges(toolkit.screen.bounds());
-    EXPECT_TRUE(caption->isVisible);
-    EXPECT_DOUBLE_EQ(caption->alpha, 1);
+    const Bounds screen = toolkit.screen.bounds();
+    const Bounds arrow = Bounds::around({screen.xMin + 40, screen.yMin + 60}, {40, 40});
+    // Beside the arrow and high up, under it, and a little below it.
+    for (const auto& [topLeft, alpha] : std::vector<std::pair<Point, double>>{{{arrow.xMax + 100, screen.yMin + 40}, 1},
+                                                                              {{arrow.xMin, arrow.yMin}, 0},
+                                                                              {{arrow.xMin, arrow.yMax + 50}, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << topLeft.x << ", " << topLeft.y);
+        slot.moveTo(topLeft - Point{drawn.xMin, drawn.yMin});
+        slot.clearEdges(screen, arrow);
+        EXPECT_NEAR(caption->alpha, alpha, 1e-9);
+        EXPECT_EQ(caption->isVisible, alpha > 0);
+    }
+}
+
+// Its texts and its button are centred together on the caption's place, however far the button reaches for touches.
+TEST_F(WheelSlots, ALikeCaptionIsCentredOnWhatItDraws) {
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, likeCharacter(), SlotOptions{.angle = 0, .locked = true});
+    const Group* caption = captionOf(slot);
+    ASSERT_TRUE(caption);
+    const Point middle = caption->drawnBoundsInParent().center();
+    EXPECT_NEAR(middle.x, caption->x, 1e-6);
+    EXPECT_NEAR(middle.y, caption->y, 1e-6);
+    // The button's left end lines up with the name's.
+    EXPECT_NEAR(caption->children().back()->drawnBoundsInParent().xMin,
+                caption->children().front()->drawnBoundsInParent().xMin, 3);
 }
 
 // Below the pointer a narrow screen has no room for the like character's caption, which the edge would cut off.
 TEST_F(WheelSlots, ACaptionFadesOutBeforeTheRightEdgeWouldCutIt) {
-    const auto like = std::ranges::find_if(characters.charactersGetAllData(), [](const CharacterDefinition& character) {
-        return character.like.has_value();
-    });
-    ASSERT_NE(like, characters.charactersGetAllData().end());
-    auto& slot = engine.stage.add<WheelSlot>(toolkit, *like, SlotOptions{.angle = 0, .locked = true});
-    const Group* caption = nullptr;
-    for (const auto& child : slot.children())
-        if (const auto* group = dynamic_cast<const Group*>(child.get()); group && !group->children().empty())
-            caption = group;
+    auto& slot = engine.stage.add<WheelSlot>(toolkit, likeCharacter(), SlotOptions{.angle = 0, .locked = true});
+    const Group* caption = captionOf(slot);
     ASSERT_TRUE(caption);
-    const Bounds reach = caption->boundsInParent();
+    const Bounds reach = caption->drawnBoundsInParent();
     const Bounds screen = toolkit.screen.bounds();
 
     // Whole with room to spare, then with all but its first units beyond the edge.
