@@ -5,6 +5,8 @@
 #include "core/events/menu_events.hpp"
 #include "playtest/bot.hpp"
 
+#include <algorithm>
+
 namespace tombrelle::test {
 
 Playtest& MenuJourney::openMenu(const nlohmann::json& profile) {
@@ -33,6 +35,18 @@ void MenuJourney::playRun(int score) {
 void MenuJourney::press(std::string_view name) {
     game().press(name);
     game().wait(2000);
+}
+
+void MenuJourney::watchStatisticsGain(double time, const std::function<bool()>& isCovered, GainSightings& seen) {
+    const auto showsGain = [](const SeenObject& object) {
+        return object.text.starts_with("+") && object.text.ends_with("%");
+    };
+    constexpr double step = 50;
+    for (double waited = 0; waited < time; waited += step) {
+        game().wait(step);
+        if (std::ranges::any_of(game().look().objects, showsGain))
+            ++(isCovered() ? seen.covered : seen.inTheOpen);
+    }
 }
 
 int MenuJourney::stars() {

@@ -4,6 +4,8 @@
 #include "core/state/flags.hpp"
 #include "harness/journey.hpp"
 
+#include <functional>
+
 namespace tombrelle::test {
 
 class MenuJourney : public Journey, public testing::WithParamInterface<const char*> {
@@ -22,6 +24,14 @@ protected:
     int stars();
     MenuFlags& menuFlags();
     bool isIPhone() const { return GetParam() == std::string_view("iphone"); }
+
+    // Counts the frames of that long a wait in which the statistics button shows a gain ("+2.5%"), apart by whether
+    // something covered the menu then.
+    struct GainSightings {
+        int covered = 0;
+        int inTheOpen = 0;
+    };
+    void watchStatisticsGain(double time, const std::function<bool()>& isCovered, GainSightings& seen);
 
     // Whether the counter shows the balance, and the start button leads to a run.
     testing::AssertionResult isAtRestAndPlayable();

@@ -211,27 +211,14 @@ TEST_P(Collection, HandsOverToTheChooserAndTheStarsShopWithTheButtonsAsTheyAre) 
 TEST_P(Collection, ShowsTheDrawsGainOnTheStatisticsButtonAfterTheDraw) {
     openMenu({{"currencyCounter", drawPrice}, {"freeGiftIndex", 7}});
     ASSERT_TRUE(game().waitToSee("characterUnlockButton"));
-    const auto seesGain = [this] {
-        const Sight sight = game().look();
-        return std::ranges::any_of(sight.objects, [](const SeenObject& object) {
-            return object.text.starts_with("+") && object.text.ends_with("%");
-        });
-    };
-    int behindTheDraw = 0;
-    int inTheOpen = 0;
-    const auto watch = [&](double time) {
-        for (double waited = 0; waited < time; waited += 50) {
-            game().wait(50);
-            if (seesGain())
-                ++(game().sees("characterDraw") ? behindTheDraw : inTheOpen);
-        }
-    };
+    GainSightings seen;
+    const auto behindTheDraw = [this] { return game().sees("characterDraw"); };
     game().press("characterUnlockButton");
-    watch(7000);
+    watchStatisticsGain(7000, behindTheDraw, seen);
     game().tap();
-    watch(4000);
-    EXPECT_EQ(behindTheDraw, 0);
-    EXPECT_GT(inTheOpen, 0);
+    watchStatisticsGain(4000, behindTheDraw, seen);
+    EXPECT_EQ(seen.covered, 0);
+    EXPECT_GT(seen.inTheOpen, 0);
 }
 
 // Only being passed over or nobody being left to win drops the widget at a move-in; a balance that fell short without

@@ -160,29 +160,16 @@ TEST_P(DailyRewardJourney, TheFirstRunsGainOnTheStatisticsButtonWaitsForTheRewar
     answerDialogs();
     ASSERT_FALSE(menuFlags().dailyRewardScreenShown);
     playRun(20);
-    const auto seesGain = [this] {
-        const Sight sight = game().look();
-        return std::ranges::any_of(sight.objects, [](const SeenObject& object) {
-            return object.text.starts_with("+") && object.text.ends_with("%");
-        });
-    };
-    int behindTheScreen = 0;
-    int inTheOpen = 0;
-    const auto watch = [&](double time) {
-        for (double waited = 0; waited < time; waited += 50) {
-            game().wait(50);
-            if (seesGain())
-                ++(menuFlags().dailyRewardScreenShown ? behindTheScreen : inTheOpen);
-        }
-    };
-    watch(4000);
+    GainSightings seen;
+    const auto behindTheScreen = [this] { return menuFlags().dailyRewardScreenShown; };
+    watchStatisticsGain(4000, behindTheScreen, seen);
     ASSERT_TRUE(menuFlags().dailyRewardScreenShown);
     game().back();
-    watch(1000);
+    watchStatisticsGain(1000, behindTheScreen, seen);
     answerDialogs();
-    watch(4000);
-    EXPECT_EQ(behindTheScreen, 0);
-    EXPECT_GT(inTheOpen, 0);
+    watchStatisticsGain(4000, behindTheScreen, seen);
+    EXPECT_EQ(seen.covered, 0);
+    EXPECT_GT(seen.inTheOpen, 0);
 }
 
 } // namespace
