@@ -45,7 +45,7 @@ std::string App::profileAsJson() {
 
 void presetProfile(const Platform& platform, std::string_view json, const BuildSettings& settings) {
     EventLoop loop;
-    Options options(loop, platform.clock, {platform.folders.documents, settings.SAVE_SIGNING_TEXT},
+    Options options(loop, platform.clock, {platform.folders.documents, settings.SAVE_SIGNING_TEXT, &platform.disk},
                     platform.device.isSimulator);
     options.readJsonText(json);
     if (!options.store())

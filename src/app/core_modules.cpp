@@ -20,7 +20,7 @@ CoreModules::CoreModules(Engine& engine, const Platform& platform, BuildSettings
     : engine(engine), platform(platform), settings(std::move(buildSettings)), logSwitch(engine, settings),
       language(platform.folders.resources, platform.device), characters(loadCharacters(platform.folders, language)),
       powerups(Powerups::load(platform.folders.resources)),
-      options(engine, platform.clock, {platform.folders.documents, settings.SAVE_SIGNING_TEXT},
+      options(engine, platform.clock, {platform.folders.documents, settings.SAVE_SIGNING_TEXT, &platform.disk},
               platform.device.isSimulator),
       player(options, engine.events, platform.clock, characters, powerups), socialPages{platform.device,
                                                                                         platform.system, settings},

@@ -19,9 +19,10 @@ GameHost::GameHost(const Hardware& hardware, HostSettings chosen)
     : settings(std::move(chosen)), engine(hardware.renderer, hardware.audio, engineSettingsOf(settings)),
       overlay(hardware.renderer, silence, engineSettingsOf(settings), engine.fonts),
       dialogs(overlay, hardware.desktop, services), system(hardware.desktop, services),
-      outside({overlay, dialogs, services, outcomes, settings.device, settings.folders, settings.build}, engine, system,
-              hardware.clock),
-      platform{settings.device, settings.folders, hardware.clock, system, dialogs, outside.forTheGame()} {}
+      outside({overlay, dialogs, services, outcomes, settings.device, settings.folders, hardware.disk, settings.build},
+              engine, system, hardware.clock),
+      platform{settings.device, settings.folders, hardware.disk,       hardware.clock,
+               system,          dialogs,          outside.forTheGame()} {}
 
 GameHost::~GameHost() = default;
 

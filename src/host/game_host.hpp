@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/build_settings.hpp"
+#include "engine/disk.hpp"
 #include "engine/engine.hpp"
 #include "host/dialogs/host_dialogs.hpp"
 #include "host/host_system.hpp"
@@ -20,6 +21,7 @@ struct Hardware {
     AudioDevice& audio;
     WallClock& clock;
     Desktop& desktop;
+    Disk& disk;
 };
 
 struct HostSettings {

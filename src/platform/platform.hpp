@@ -1,6 +1,7 @@
 // All that a host hands to the game besides the engine. Only app/ sees it whole; modules take the pieces they use.
 #pragma once
 
+#include "engine/disk.hpp"
 #include "platform/device.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/folders.hpp"
@@ -31,6 +32,7 @@ struct OutsideServices {
 struct Platform {
     const Device& device;
     const Folders& folders;
+    Disk& disk; // every file that must survive a crash is written through it
     WallClock& clock;
     System& system;
     Dialogs& dialogs;

@@ -1,4 +1,4 @@
-#include "core/save/disk.hpp"
+#include "engine/disk.hpp"
 #include "engine/failure.hpp"
 #include "engine/files.hpp"
 #include "engine/random.hpp"

@@ -7,7 +7,7 @@
 // new one takes its place. A damaged save never costs a good one.
 #include "core/build_settings.hpp"
 #include "core/profile/profile_boxes.hpp"
-#include "core/save/disk.hpp"
+#include "engine/disk.hpp"
 #include "engine/files.hpp"
 #include "fuzzing.hpp"
 

@@ -29,7 +29,7 @@ struct Launch {
         : device{.system = targetStore == TargetStore::google ? OperatingSystem::android : OperatingSystem::iOS,
                  .targetStore = targetStore},
           folders{.resources = test::resourceFolder(), .documents = documents, .caches = documents},
-          context{overlay().engine, dialogs, log, outcomes, device, folders, settings} {}
+          context{overlay().engine, dialogs, log, outcomes, device, folders, disk, settings} {}
 
     Desktop desktop;
     ServiceLog log;
@@ -37,6 +37,7 @@ struct Launch {
     Outcomes outcomes;
     Device device;
     Folders folders;
+    Disk disk;
     BuildSettings settings = BuildSettings::ofThisBuild();
     StandInContext context;
     std::vector<StoreTransaction> delivered;

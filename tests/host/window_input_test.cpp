@@ -58,8 +58,9 @@ protected:
     SilentAudioDevice audio;
     StoppedClock clock;
     Desktop desktop;
+    Disk disk;
     std::vector<std::string> notes;
-    GameHost host{{renderer, audio, clock, desktop}, {.folders = prepareFolders(data.path())}};
+    GameHost host{{renderer, audio, clock, desktop, disk}, {.folders = prepareFolders(data.path())}};
     WindowInput input{surface, host};
 
 private:

@@ -45,7 +45,8 @@ void firstLaunch(benchmark::State& state) {
             return state.SkipWithError("OpenAL has no device");
         StillClock clock;
         Desktop desktop;
-        GameHost host({renderer, *audio, clock, desktop},
+        Disk disk;
+        GameHost host({renderer, *audio, clock, desktop, disk},
                       {.device = LaunchOptions{}.describeDevice(), .folders = prepareFolders(data.path)});
         const auto screen = renderer.createTarget(host.engine.screen.pixelWidth, host.engine.screen.pixelHeight);
         const auto frame = [&] {

@@ -49,11 +49,12 @@ Playtest::Playtest(PlaytestOptions chosen)
 Playtest::~Playtest() = default;
 
 void Playtest::launch() {
-    running = std::make_unique<GameHost>(Hardware{renderer(), sound, clock, desktop},
-                                         HostSettings{.device = options.launch.describeDevice(),
-                                                      .folders = prepareFolders(dataFolder.path),
-                                                      .build = options.build,
-                                                      .seed = options.seed});
+    running =
+        std::make_unique<GameHost>(Hardware{renderer(), sound, clock, desktop, options.disk ? *options.disk : realDisk},
+                                   HostSettings{.device = options.launch.describeDevice(),
+                                                .folders = prepareFolders(dataFolder.path),
+                                                .build = options.build,
+                                                .seed = options.seed});
     // Both hold on to the engine itself, since they may still be called while `running` lets go of it.
     Engine& game = running->engine;
     game.events.observe([this, &game](const SentEvent& event) { log.addEvent(game.now(), event); });

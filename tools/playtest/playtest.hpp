@@ -21,6 +21,7 @@ struct PlaytestOptions {
     UnixSeconds now = 1'800'000'000;
     bool graphics = false;           // the real renderer, which `shot` needs; one such playtest at a time
     std::filesystem::path audioFile; // where the real mix is written, if anywhere
+    Disk* disk = nullptr;            // the real one, unless a test brings its own; it has to outlive the playtest
 };
 
 struct PlaytestStats {
@@ -117,6 +118,7 @@ private:
     DataFolder dataFolder;
     VirtualClock clock;
     Desktop desktop;
+    Disk realDisk;
     std::unique_ptr<Graphics> graphics;
     SoundRecorder sound;
     std::unique_ptr<GameHost> running;

@@ -104,7 +104,8 @@ bool IceBox::save(UnixSeconds now) {
         const std::string bytes = packBoxDatabase({value, asJson(header).dump()});
         if (notASave)
             keepAside();
-        disk.replace(file, bytes);
+        if (!disk.replace(file, bytes))
+            log::warn("The folder of {} was not synchronised, so a power cut may still undo this save.", file.string());
         dropJournals();
         return true;
     } catch (const std::runtime_error& error) {

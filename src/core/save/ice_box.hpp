@@ -1,7 +1,7 @@
 // A named box of JSON items that lives, signed, in a file of its own.
 #pragma once
 
-#include "core/save/disk.hpp"
+#include "engine/disk.hpp"
 #include "core/save/sql_addon.hpp"
 #include "platform/wall_clock.hpp"
 

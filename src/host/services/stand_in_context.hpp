@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/build_settings.hpp"
+#include "engine/disk.hpp"
 #include "engine/engine.hpp"
 #include "engine/loop/scope.hpp"
 #include "host/dialogs/host_dialogs.hpp"
@@ -25,6 +26,7 @@ struct StandInContext {
     Outcomes& outcomes;
     const Device& device;
     const Folders& folders;
+    Disk& disk;
     const BuildSettings& settings;
 };
 

@@ -224,8 +224,11 @@ void StoreStandIn::save() const {
     for (const StoreTransaction& transaction : open)
         entries.push_back(describe(transaction));
     const nlohmann::json root{{"open", entries}, {"owned", owned}, {"transactionsMade", transactionsMade}};
-    if (!writeFile(file, root.dump(2)))
-        log::error("{} cannot be written", file.string());
+    try {
+        context.disk.replace(file, root.dump(2));
+    } catch (const std::system_error& error) {
+        log::error("{} cannot be written: {}", file.string(), error.what());
+    }
 }
 
 } // namespace tombrelle

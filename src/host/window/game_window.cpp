@@ -100,8 +100,9 @@ void playInWindow(const LaunchOptions& options, bool traceEvents) {
         audio = std::make_unique<SilentAudioDevice>();
     SystemClock clock;
     SdlDesktop desktop;
+    Disk disk;
 
-    GameHost host({renderer, *audio, clock, desktop},
+    GameHost host({renderer, *audio, clock, desktop, disk},
                   {.device = device,
                    .folders = folders,
                    .seed = std::random_device()(),

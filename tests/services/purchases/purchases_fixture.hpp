@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/definitions/iap_table.hpp"
-#include "core/save/disk.hpp"
+#include "engine/disk.hpp"
 #include "services/purchases/iap.hpp"
 #include "services/purchases/purchase_grant.hpp"
 #include "support/test_engine.hpp"

@@ -13,9 +13,13 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
-    // Both throw std::system_error. After a failed replacement the file is as it was.
+    // Throws std::system_error.
     std::string readWhole(const std::filesystem::path& file);
-    void replace(const std::filesystem::path& file, std::string_view content);
+
+    // Throws std::system_error, and the file is as it was. Once it returns, every reader finds the new content; it
+    // answers whether the new name is also safe from a power cut, which a folder that cannot be synchronised leaves
+    // open.
+    bool replace(const std::filesystem::path& file, std::string_view content);
 
     // Gives a file another name, within its folder. Throws std::system_error.
     void move(const std::filesystem::path& from, const std::filesystem::path& to);

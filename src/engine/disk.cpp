@@ -1,6 +1,4 @@
-#include "core/save/disk.hpp"
-
-#include "core/log.hpp"
+#include "engine/disk.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,7 +64,7 @@ std::string Disk::readWhole(const std::filesystem::path& file) {
     return OpenFile(*this, file, O_RDONLY).readAll();
 }
 
-void Disk::replace(const std::filesystem::path& file, std::string_view content) {
+bool Disk::replace(const std::filesystem::path& file, std::string_view content) {
     const std::filesystem::path aside = file.string() + ".new";
     try {
         OpenFile output(*this, aside, O_WRONLY | O_CREAT | O_TRUNC);
@@ -81,8 +79,9 @@ void Disk::replace(const std::filesystem::path& file, std::string_view content) 
     // From here on every reader finds the new content, so the replacement can no longer be called a failure.
     try {
         OpenFile(*this, file.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
-    } catch (const std::system_error& error) {
-        log::warn("The folder of {} was not synchronised: {}", file.string(), error.what());
+        return true;
+    } catch (const std::system_error&) {
+        return false;
     }
 }
 
