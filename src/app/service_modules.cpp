@@ -28,11 +28,11 @@ std::unique_ptr<Ads> makeAds(CoreModules& core, Toolkit& toolkit) {
                                                           core.settings, core.player});
 }
 
-std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core) {
+std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core, const Toolkit& toolkit) {
     if (core.platform.outside.publisherBridge)
         return nullptr;
     if (core.platform.device.isSimulator)
-        return std::make_unique<MoxburySimulator>(testPictures(core), core.serviceFlags);
+        return std::make_unique<MoxburySimulator>(testPictures(core), toolkit, core.serviceFlags);
     return std::make_unique<AbsentBridge>();
 }
 
@@ -46,8 +46,8 @@ std::unique_ptr<Store> makeSimulatedStore(CoreModules& core) {
 } // namespace
 
 ServiceModules::ServiceModules(CoreModules& core, PresentationModules& presentation)
-    : core(core), toolkit(presentation.toolkit), ownAds(makeAds(core, toolkit)), ownBridge(replaceMissingBridge(core)),
-      ownStore(makeSimulatedStore(core)), ads(*ownAds),
+    : core(core), toolkit(presentation.toolkit), ownAds(makeAds(core, toolkit)),
+      ownBridge(replaceMissingBridge(core, toolkit)), ownStore(makeSimulatedStore(core)), ads(*ownAds),
       varnel(ownBridge ? *ownBridge : *core.platform.outside.publisherBridge),
       gameNetworkHandler({core.engine, core.platform.outside.gameNetwork, core.platform.device, core.platform.clock,
                           core.settings, core.player}),
