@@ -7,6 +7,7 @@
 #include "services/ads/network_ads.hpp"
 #include "services/cross_promo/cross_promo_button.hpp"
 #include "services/publisher/absent_bridge.hpp"
+#include "services/purchases/prices.hpp"
 #include "services/simulator/ads_simulator.hpp"
 #include "services/simulator/moxbury_simulator.hpp"
 #include "services/simulator/store_simulator.hpp"
@@ -40,7 +41,7 @@ std::unique_ptr<Store> makeSimulatedStore(CoreModules& core) {
     if (!core.platform.device.isSimulator)
         return nullptr;
     return std::make_unique<StoreSimulator>(core.engine, iapTable(core.settings, core.characters),
-                                            core.engine.random.split());
+                                            getCurrency(core.platform.device.country), core.engine.random.split());
 }
 
 } // namespace
