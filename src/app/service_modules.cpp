@@ -7,6 +7,7 @@
 #include "services/ads/network_ads.hpp"
 #include "services/cross_promo/cross_promo_button.hpp"
 #include "services/publisher/absent_bridge.hpp"
+#include "services/purchases/prices.hpp"
 #include "services/simulator/ads_simulator.hpp"
 #include "services/simulator/moxbury_simulator.hpp"
 #include "services/simulator/store_simulator.hpp"
@@ -28,11 +29,11 @@ std::unique_ptr<Ads> makeAds(CoreModules& core, Toolkit& toolkit) {
                                                           core.settings, core.player});
 }
 
-std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core) {
+std::unique_ptr<PublisherBridge> replaceMissingBridge(CoreModules& core, const Toolkit& toolkit) {
     if (core.platform.outside.publisherBridge)
         return nullptr;
     if (core.platform.device.isSimulator)
-        return std::make_unique<MoxburySimulator>(testPictures(core), core.serviceFlags);
+        return std::make_unique<MoxburySimulator>(testPictures(core), toolkit, core.serviceFlags);
     return std::make_unique<AbsentBridge>();
 }
 
@@ -40,14 +41,14 @@ std::unique_ptr<Store> makeSimulatedStore(CoreModules& core) {
     if (!core.platform.device.isSimulator)
         return nullptr;
     return std::make_unique<StoreSimulator>(core.engine, iapTable(core.settings, core.characters),
-                                            core.engine.random.split());
+                                            getCurrency(core.platform.device.country), core.engine.random.split());
 }
 
 } // namespace
 
 ServiceModules::ServiceModules(CoreModules& core, PresentationModules& presentation)
-    : core(core), toolkit(presentation.toolkit), ownAds(makeAds(core, toolkit)), ownBridge(replaceMissingBridge(core)),
-      ownStore(makeSimulatedStore(core)), ads(*ownAds),
+    : core(core), toolkit(presentation.toolkit), ownAds(makeAds(core, toolkit)),
+      ownBridge(replaceMissingBridge(core, toolkit)), ownStore(makeSimulatedStore(core)), ads(*ownAds),
       varnel(ownBridge ? *ownBridge : *core.platform.outside.publisherBridge),
       gameNetworkHandler({core.engine, core.platform.outside.gameNetwork, core.platform.device, core.platform.clock,
                           core.settings, core.player}),

@@ -43,11 +43,13 @@ TEST(HueDrift, HurriesStrictlyInsideTheDarkRanges) {
         EXPECT_EQ(hueStepFrom(hue), step) << hue;
 }
 
-TEST(FreeGiftCountdown, ShowsMinutesAndSecondsAndNoWaitNeedsMore) {
-    EXPECT_EQ(countdownText(125), "02:05");
-    EXPECT_EQ(countdownText(3725), "02:05");
-    for (const FreeGift& gift : properties::freeGiftData)
-        EXPECT_LT(gift.time, 3600);
+TEST(FreeGiftCountdown, ShowsMinutesAndSecondsAndTheHoursOfAWaitOfAnHourOrMore) {
+    const std::pair<UnixSeconds, std::string_view> cases[] = {
+        {1, "00:01"},      {125, "02:05"},      {3599, "59:59"},     {3600, "1:00:00"},
+        {3725, "1:02:05"}, {86106, "23:55:06"}, {90061, "25:01:01"},
+    };
+    for (const auto& [wait, shown] : cases)
+        EXPECT_EQ(countdownText(wait), shown) << wait;
 }
 
 TEST(RateAlert, PutsRatingWhereEachSystemExpectsTheMainButton) {

@@ -4,6 +4,8 @@
 #include "core/log.hpp"
 #include "core/util/numbers.hpp"
 
+#include <algorithm>
+
 namespace tombrelle {
 
 Player::Player(Options& options, Dispatcher& events, const WallClock& clock, const Characters& characters,
@@ -64,8 +66,12 @@ std::optional<WaitingGift> Player::chooseFreeGiftData() {
     if (index > std::ssize(properties::freeGiftData))
         return waitingGift = std::nullopt;
 
-    const UnixSeconds start = getValue(keys::freeGiftTimestamp).value_or(clock.now());
-    setValue(keys::freeGiftTimestamp, start, doNotWriteToFile);
+    // A wait that began after now was timed by a clock set ahead, or is seen by one set back: it is never longer than
+    // the gift's own, so it begins again now, and a later launch keeps that.
+    const UnixSeconds now = clock.now();
+    const std::optional<UnixSeconds> saved = getValue(keys::freeGiftTimestamp);
+    const UnixSeconds start = std::min(saved.value_or(now), now);
+    setValue(keys::freeGiftTimestamp, start, saved > start ? Write::soon : doNotWriteToFile);
     setValue(keys::freeGiftIndex, index, doNotWriteToFile);
 
     const FreeGift& gift = properties::freeGiftData.at(index - 1);

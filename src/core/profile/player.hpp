@@ -129,7 +129,7 @@ public:
     bool canAffordMostExpensivePowerup() const; // likewise
     const PowerupDefinition* getPowerupToUpgrade() const;
 
-    // The free gift; absent once all are opened.
+    // The free gift; absent once all are opened. Its wait is never longer than its own, whatever the clock did.
     std::optional<WaitingGift> chooseFreeGiftData();
     std::optional<WaitingGift> getFreeGiftData() const;
 

@@ -7,7 +7,7 @@
 namespace tombrelle {
 
 struct FreeGift {
-    int time = 0; // seconds to wait; under an hour, since the countdown shows no hours
+    int time = 0; // seconds to wait
     int reward = 0;
 };
 

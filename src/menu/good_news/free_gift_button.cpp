@@ -22,7 +22,10 @@ constexpr UnixSeconds twelveHours = 43200;
 } // namespace
 
 std::string countdownText(UnixSeconds seconds) {
-    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    constexpr UnixSeconds hour = 3600;
+    if (seconds >= hour)
+        return fmt::format("{}:{:02}:{:02}", seconds / hour, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 FreeGiftButton::FreeGiftButton(Toolkit& toolkit, Player& player, const WallClock& clock)
@@ -47,6 +50,9 @@ void FreeGiftButton::countDown() {
 }
 
 void FreeGiftButton::update() {
+    // The clock was set back while the gift waited.
+    if (waiting.readyTime - clock.now() > waiting.gift.time)
+        waiting = player.chooseFreeGiftData().value_or(waiting);
     const UnixSeconds wait = waiting.readyTime - clock.now();
     label.setText(wait > 0 ? countdownText(wait) : toolkit.language.text(texts::menuFreeGiftOpenLabel));
     if (wait <= 0)

@@ -7,7 +7,7 @@
 
 namespace tombrelle {
 
-// "04:09". Hours are left out.
+// "04:09", and "1:04:09" for a wait of an hour or more.
 std::string countdownText(UnixSeconds seconds);
 
 class FreeGiftButton : public GoodNewsButton {

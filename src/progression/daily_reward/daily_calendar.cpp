@@ -43,8 +43,10 @@ int getCurrentRewardDay(const DailyCalendar& calendar, UnixSeconds now, bool wit
     return static_cast<int>(std::clamp(localDayNumber(now) - localDayNumber(calendar.start), -mostDays, mostDays)) + 1;
 }
 
+// A day before the start is no day of the calendar, however far back the clock went: it waits for its start again,
+// with the days that were claimed, and nothing is open meanwhile.
 bool isNewCalendarDue(const DailyCalendar& calendar, int currentDay) {
-    if (currentDay < 0 || currentDay > properties::dailyRewardsDaysCount ||
+    if (currentDay > properties::dailyRewardsDaysCount ||
         std::ssize(calendar.days) != properties::dailyRewardsDaysCount)
         return true;
     for (int day = 1; day < currentDay; ++day)

@@ -24,7 +24,7 @@ DailyCalendar generateCalendar(UnixSeconds now, bool withSecretCharacter);
 int getCurrentRewardDay(const DailyCalendar& calendar, UnixSeconds now,
                         bool withoutWaiting = properties::dailyEveryTimeEnabled);
 
-// A day was missed, the last one is over, or the clock went back by more than a day.
+// A day was missed, or the last one is over. A clock set back to before the start keeps the calendar.
 bool isNewCalendarDue(const DailyCalendar& calendar, int currentDay);
 
 bool isRewardOpen(const DailyCalendar& calendar, int day);

@@ -8,10 +8,11 @@
 namespace tombrelle {
 
 struct ServiceFlags;
+class Toolkit;
 
 class MoxburySimulator : public PublisherBridge {
 public:
-    MoxburySimulator(TestPictures pictures, ServiceFlags& flags);
+    MoxburySimulator(TestPictures pictures, const Toolkit& toolkit, ServiceFlags& flags);
 
     bool loadMoxburyAd() override;
     bool isMoxburyAdAvailable() override { return true; }
@@ -21,6 +22,7 @@ public:
 
 private:
     TestPictures pictures;
+    const Toolkit& toolkit;
     ServiceFlags& flags;
     Handle<Actor> shown;
     Scope scope;

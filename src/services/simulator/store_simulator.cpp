@@ -1,30 +1,20 @@
 #include "services/simulator/store_simulator.hpp"
 
 #include "core/log.hpp"
+#include "services/purchases/prices.hpp"
+
+#include <fmt/core.h>
 
 namespace tombrelle {
 
 namespace {
 
-constexpr std::size_t fixedRows = 5;
-
-struct FixedPrice {
-    const char* price;
-    const char* localizedPrice;
-};
-
-constexpr std::array<FixedPrice, fixedRows> fixedPrices{{{"13", "Mx$13.00"},
-                                                         {"65.99", "Mx$65.99"},
-                                                         {"129.99", "Mx$129.99"},
-                                                         {"259.99", "Mx$259.99"},
-                                                         {"649.99", "Mx$649.99"}}};
-
 constexpr int highestRandomPrice = 150;
 
 } // namespace
 
-StoreSimulator::StoreSimulator(EventLoop& loop, std::vector<Product> products, Random random)
-    : products(std::move(products)), random(random), registry(loop) {
+StoreSimulator::StoreSimulator(EventLoop& loop, std::vector<Product> products, std::string_view currency, Random random)
+    : products(std::move(products)), currency(currency), random(random), registry(loop) {
     log::info("USING STORE SIMULATOR FOR APPLE!");
 }
 
@@ -39,12 +29,11 @@ void StoreSimulator::loadProducts(const std::vector<std::string>&,
         return;
     std::vector<StoreProduct> rows;
     const auto anyPrice = [this] { return std::to_string(random.between(1, highestRandomPrice)); };
-    for (std::size_t i = 0; i < products.size(); ++i) {
-        if (i < fixedRows) {
-            rows.push_back({products[i].iosId, fixedPrices.at(i).price, fixedPrices.at(i).localizedPrice});
-        } else {
-            rows.push_back({products[i].iosId, anyPrice(), "Mx$" + anyPrice()});
-        }
+    for (const Product& product : products) {
+        // The characters sold for money have no price of the game's own, and no row of the shop shows them.
+        const std::optional<std::string_view> own = cleanPrice(currency, product.type);
+        const std::string price = own ? std::string(*own) : anyPrice();
+        rows.push_back({product.iosId, price, fmt::format("{} {}", currency, price)});
     }
     registry.newTimer(responseTime,
                       [onAnswer = std::move(onAnswer), rows = std::move(rows)](const auto&) { onAnswer(rows); });

@@ -1,5 +1,6 @@
 // A store for development on the desktop simulator. It presents itself as Apple's, accepts every purchase and answers
 // purchases and price loads after a fixed delay, so that the whole road of a purchase can be walked without a store.
+// Its prices are the game's own in the device's currency, so that the shop's labels hold when they come.
 #pragma once
 
 #include "core/definitions/iap_table.hpp"
@@ -13,7 +14,7 @@ class StoreSimulator : public Store {
 public:
     static constexpr double responseTime = 3000;
 
-    StoreSimulator(EventLoop& loop, std::vector<Product> products, Random random);
+    StoreSimulator(EventLoop& loop, std::vector<Product> products, std::string_view currency, Random random);
 
     AvailableStores availableStores() const override { return {.google = false, .apple = true}; }
     void init(Listener listener) override;
@@ -31,6 +32,7 @@ public:
 
 private:
     std::vector<Product> products;
+    std::string_view currency;
     Listener purchaseHandler;
     Random random;
     TransitionsManagement registry;

@@ -1,3 +1,5 @@
+#include "app/app.hpp"
+#include "app/modules.hpp"
 #include "core/events/analytics_events.hpp"
 #include "core/events/challenge_events.hpp"
 #include "core/events/menu_events.hpp"
@@ -5,6 +7,8 @@
 #include "core/profile/player.hpp"
 #include "core/properties/menu.hpp"
 #include "harness/menu_journey.hpp"
+
+#include <regex>
 
 namespace tombrelle::test {
 namespace {
@@ -29,6 +33,23 @@ protected:
     }
 
     void askSlotToMakeRoom() { game().engine().events.dispatch(eventTypeChooseButtonToHide); }
+
+    // The seconds that the gift's label counts down, from what it draws; absent while it shows no countdown.
+    std::optional<UnixSeconds> shownGiftWait() {
+        const Sight sight = game().look();
+        const SeenObject* const gift = sight.named("freeGiftButton");
+        static const std::regex countdown(R"((?:(\d+):)?(\d\d):(\d\d))");
+        std::smatch parts;
+        for (const SeenObject& seen : sight.objects)
+            if (gift && gift->bounds.contains(seen.bounds.center()) && std::regex_match(seen.text, parts, countdown))
+                return (parts[1].matched ? std::stoi(parts[1]) * 3600 : 0) + std::stoi(parts[2]) * 60 +
+                       std::stoi(parts[3]);
+        return std::nullopt;
+    }
+
+    UnixSeconds realGiftWait() {
+        return game().player().getFreeGiftData()->readyTime - game().app().modules().core.platform.clock.now();
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, GoodNewsOffers, phones);
@@ -47,6 +68,30 @@ TEST_P(GoodNewsOffers, AGiftCountsDownPaysAndComesBackForTheNext) {
     EXPECT_TRUE(game().sees("freeGiftButton"));
     EXPECT_FALSE(game().seesText("OPEN"));
     EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// A clock set back while the gift waits, or one that was ahead when the last gift was opened, makes no wait longer than
+// the gift's own; and the label shows the wait there is.
+TEST_P(GoodNewsOffers, AGiftNeverWaitsLongerThanItsOwnTimeWhateverTheClockDid) {
+    constexpr UnixSeconds day = 86400;
+    openMenu();
+    game().wait(4000);
+    game().moveClock(-day);
+    game().wait(1100);
+    ASSERT_TRUE(shownGiftWait());
+    EXPECT_LE(*shownGiftWait(), freeGiftData[0].time);
+    game().wait(1000.0 * freeGiftData[0].time + 1100);
+    EXPECT_TRUE(game().seesText("OPEN"));
+
+    openMenuWithReadyGift(5);
+    game().moveClock(day);
+    press("freeGiftButton");
+    ASSERT_EQ(game().player().getValue(keys::freeGiftIndex), 6);
+    game().restart(-day);
+    game().wait(startUpTime);
+    ASSERT_TRUE(shownGiftWait());
+    EXPECT_LE(realGiftWait(), freeGiftData[5].time);
+    EXPECT_NEAR(*shownGiftWait(), realGiftWait(), 1);
 }
 
 TEST_P(GoodNewsOffers, AGiftIsNeitherLostNorDoubledByACrashWhileItOpens) {

@@ -237,5 +237,27 @@ TEST_F(SimulatorAdJourney, ThePublishersAdStaysAboveTheCounterAndItsSquareCloses
     EXPECT_FALSE(game.sees("closeButton")) << "the tap went to the ad, not to the stars shop";
 }
 
+// On the simulator's own screen and on a tall one, the ad's close square shows its cross and leaves the counter clear.
+TEST_F(SimulatorAdJourney, ThePublishersCloseSquareShowsACrossClearOfTheCounter) {
+    for (const PixelSize size : {PixelSize{640, 960}, PixelSize{750, 1334}}) {
+        SCOPED_TRACE(size.height);
+        options.launch.device = "simulator";
+        options.launch.size = size;
+        options.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}, {"gameServicesLoginDenied", true}};
+        Playtest& game = start();
+        ASSERT_TRUE(game.waitToSee("simulatorPublisherAd"));
+        game.wait(1000);
+
+        const Sight sight = game.look();
+        const SeenObject* const close = sight.named("closeButton");
+        const SeenObject* const counter = sight.named("starsCounter");
+        const SeenObject* const cross = sight.withImage("button-close.png");
+        ASSERT_TRUE(close && counter);
+        EXPECT_FALSE(close->bounds.overlaps(counter->bounds));
+        ASSERT_TRUE(cross);
+        EXPECT_TRUE(close->bounds.contains(cross->bounds.center()));
+    }
+}
+
 } // namespace
 } // namespace tombrelle::test

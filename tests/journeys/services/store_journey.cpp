@@ -1,17 +1,33 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
 #include "core/events/menu_events.hpp"
+#include "core/events/purchase_events.hpp"
 #include "core/language/texts.hpp"
 #include "core/properties/products.hpp"
 #include "harness/menu_journey.hpp"
 #include "host/services/store_quotes.hpp"
 #include "playtest/bot.hpp"
 #include "services/purchases/prices.hpp"
+#include "services/simulator/store_simulator.hpp"
 
 namespace tombrelle::test {
 namespace {
 
 using properties::iapTypeHardCurrencyValue1;
+
+// The text drawn on the price button of that row of the open shop, or null.
+const SeenObject* priceLabel(const Sight& sight, std::size_t row) {
+    const SeenObject* const button = sight.named(fmt::format("buyButton{}", row));
+    if (!button)
+        return nullptr;
+    const Bounds& outer = button->bounds;
+    const auto label = std::ranges::find_if(sight.objects, [&](const SeenObject& seen) {
+        const Bounds& inner = seen.bounds;
+        return !seen.text.empty() && inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
+               inner.yMax <= outer.yMax;
+    });
+    return label == sight.objects.end() ? nullptr : &*label;
+}
 
 // Each journey is played at the three stores that the phones have.
 class StoreJourney : public MenuJourney {
@@ -165,10 +181,6 @@ TEST_P(StoreJourney, TheShopShowsEachPriceAsTheStoreQuotesItInTheCountry) {
         std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
         return digits;
     };
-    const auto within = [](const Bounds& inner, const Bounds& outer) {
-        return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
-               inner.yMax <= outer.yMax;
-    };
     for (const char* country : {"HU", "PL", "CZ", "FR", "JP", "CH", "IN", "BR"}) {
         SCOPED_TRACE(country);
         options.launch.country = country;
@@ -177,12 +189,8 @@ TEST_P(StoreJourney, TheShopShowsEachPriceAsTheStoreQuotesItInTheCountry) {
         // The first row sells the double value, the others the packs in their order.
         for (std::size_t row = 1; row <= quotedProducts; ++row) {
             const std::string quoted = quotedPrice(country, row == 1 ? quotedProducts - 1 : row - 2);
-            const SeenObject* button = sight.named(fmt::format("buyButton{}", row));
-            ASSERT_TRUE(button) << row;
-            const auto label = std::ranges::find_if(sight.objects, [&](const SeenObject& seen) {
-                return !seen.text.empty() && within(seen.bounds, button->bounds);
-            });
-            ASSERT_NE(label, sight.objects.end()) << quoted;
+            const SeenObject* const label = priceLabel(sight, row);
+            ASSERT_TRUE(label) << quoted;
             EXPECT_EQ(label->text, shownPrice(quoted));
             EXPECT_EQ(digitsOf(label->text), digitsOf(quoted));
         }
@@ -343,6 +351,33 @@ TEST(SimulatorStore, APurchaseIsAnsweredAfterItsDelay) {
     EXPECT_EQ(game.player().getValue(keys::currencyCounter), 0);
     game.wait(300);
     EXPECT_EQ(game.player().getValue(keys::currencyCounter), iapTypeHardCurrencyValue1);
+}
+
+// The simulator's store answers in the device's currency with the game's own prices, so the labels that the buttons
+// show while it thinks are the ones that stay, each with its cents.
+TEST(SimulatorStore, ThePricesThatComeAreTheOnesTheButtonsShowedInTheCurrencyOfTheCountry) {
+    for (const char* country : {"US", "GB", "MX"}) {
+        SCOPED_TRACE(country);
+        PlaytestOptions options;
+        options.launch.device = "simulator";
+        options.launch.country = country;
+        options.profile = {{"firstLaunch", false}, {"tutorialCompleted", true}, {"currencyCounter", 0}};
+        Playtest game(options);
+        game.wait(6000);
+        game.press("starsCounter");
+        game.wait(1000);
+        const Sight before = game.look();
+        game.wait(StoreSimulator::responseTime);
+        ASSERT_GT(game.count(eventTypeUpdateIapItemPrices), 0) << "the prices have come";
+        const Sight after = game.look();
+        for (std::size_t row = 1; row <= quotedProducts; ++row) {
+            const SeenObject* const shown = priceLabel(before, row);
+            const SeenObject* const label = priceLabel(after, row);
+            ASSERT_TRUE(shown && label) << row;
+            EXPECT_EQ(label->text, shown->text) << row;
+            EXPECT_THAT(label->text, testing::MatchesRegex("[0-9]+\\.[0-9][0-9]")) << row;
+        }
+    }
 }
 
 } // namespace

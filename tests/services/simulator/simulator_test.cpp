@@ -1,6 +1,7 @@
 #include "core/definitions/characters.hpp"
 #include "core/definitions/iap_table.hpp"
 #include "engine/display/shapes.hpp"
+#include "services/purchases/prices.hpp"
 #include "services/simulator/store_simulator.hpp"
 #include "support/folders.hpp"
 #include "support/test_engine.hpp"
@@ -97,10 +98,10 @@ TEST_F(Registry, AnEndedTransitionIsNotStartedAgain) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST(StoreSimulator, AnswersPurchasesInTheirOrderAndPricesWholeAfterItsDelay) {
+TEST(StoreSimulator, AnswersPurchasesInTheirOrderAndPricesWholeInTheDevicesCurrencyAfterItsDelay) {
     TestEngine test;
     const std::vector<Product> products = iapTable(BuildSettings::ofThisBuild(), Characters::load(resourceFolder()));
-    StoreSimulator store(test.engine, products, Random(1));
+    StoreSimulator store(test.engine, products, properties::currencyCodeUK, Random(1));
     std::vector<std::string> bought;
     store.init([&](const StoreTransaction& transaction) {
         EXPECT_EQ(transaction.state, TransactionState::purchased);
@@ -116,8 +117,11 @@ TEST(StoreSimulator, AnswersPurchasesInTheirOrderAndPricesWholeAfterItsDelay) {
     test.wait(200);
     EXPECT_THAT(bought, ElementsAre(products[2].iosId, products[0].iosId));
     ASSERT_EQ(prices.size(), 5U);
-    EXPECT_EQ(prices[0].localizedPrice, "Mx$13.00");
-    EXPECT_EQ(prices[4].productIdentifier, products[4].iosId);
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+        EXPECT_EQ(prices[i].productIdentifier, products[i].iosId);
+        EXPECT_EQ(prices[i].price, cleanPrice(properties::currencyCodeUK, products[i].type)) << products[i].type;
+    }
+    EXPECT_EQ(prices[0].localizedPrice, "GBP 0.79");
 }
 
 } // namespace
