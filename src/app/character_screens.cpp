@@ -15,15 +15,7 @@ PopupScreen& addCharactersScreen(Modules& modules, const PopupOptions& options) 
                                       .selection = core.selection,
                                       .alerts = modules.presentation.alerts,
                                       .socialPages = core.socialPages,
-                                      .likePublisherPage = [&modules] {
-                                          // Without the publisher's bridge the page is opened as any other; the
-                                          // bridge's like counts as opened.
-                                          if (!modules.services.hasPublisherBridge())
-                                              return modules.core.socialPages.socialPluginOpen(SocialService::facebook,
-                                                                                               publisherPage);
-                                          modules.services.varnel.moxburyFacebookLike();
-                                          return true;
-                                      }};
+                                      .likePublisherPage = [&modules] { return modules.services.likePublisherPage(); }};
     return core.engine.stage.add<CharactersScreen>(needs, options);
 }
 

@@ -74,7 +74,7 @@ void connectServices(MenuLinks& links, Modules& modules) {
 
     links.isMoxburyAdAvailable = [&services] { return services.varnel.isMoxburyAdAvailable(); };
     links.showMoxburiAd = [&services] { services.varnel.showMoxburiAd(); };
-    links.moxburyFacebookLike = [&services] { services.varnel.moxburyFacebookLike(); };
+    links.likePublisherPage = [&services] { services.likePublisherPage(); };
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/presentation_modules.hpp"
 #include "core/log.hpp"
 #include "core/properties/ladder.hpp"
+#include "core/social_pages.hpp"
 #include "services/ads/network_ads.hpp"
 #include "services/cross_promo/cross_promo_button.hpp"
 #include "services/publisher/absent_bridge.hpp"
@@ -119,8 +120,10 @@ void ServiceModules::startCrossPromotion() {
     cps->init(cpsOptionsFor(platform.device, core.settings));
 }
 
-bool ServiceModules::hasPublisherBridge() const {
-    return core.platform.outside.publisherBridge != nullptr || core.platform.device.isSimulator;
+// The publisher's bridge likes the page in its own way. One that cannot, such as the stand-in for a bridge that the
+// device lacks, answers false, and the page is then opened as any other.
+bool ServiceModules::likePublisherPage() {
+    return varnel.moxburyFacebookLike() || core.socialPages.socialPluginOpen(SocialService::facebook, publisherPage);
 }
 
 std::unique_ptr<Button> ServiceModules::makeCrossPromoButton(Callback removeMe) {

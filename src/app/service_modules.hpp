@@ -39,8 +39,8 @@ public:
     // Does nothing in a build without the service's address.
     void startCrossPromotion();
 
-    // The publisher's own or the simulator's; elsewhere `varnel` does nothing.
-    bool hasPublisherBridge() const;
+    // Likes the publisher's page, and answers whether the player was taken there.
+    bool likePublisherPage();
 
     // Already animated, or null when there is nothing to promote. A tap calls `removeMe` first.
     std::unique_ptr<Button> makeCrossPromoButton(Callback removeMe);

@@ -51,7 +51,7 @@ struct MenuLinks {
 
     std::function<bool()> isMoxburyAdAvailable;
     Callback showMoxburiAd;
-    Callback moxburyFacebookLike;
+    Callback likePublisherPage;
 };
 
 } // namespace tombrelle

@@ -112,21 +112,47 @@ TEST_F(Display, InsertingReparentsAndRaises) {
     EXPECT_FALSE(handle);
 }
 
+// The stage's children, bottom first.
+std::vector<const DisplayObject*> stacking(const Group& group) {
+    std::vector<const DisplayObject*> order;
+    for (const auto& child : group.children())
+        order.push_back(child.get());
+    return order;
+}
+
 TEST_F(Display, WhatStaysInFrontKeepsAboveLaterSiblings) {
     auto& banner = engine.stage.add<Group>();
-    banner.staysInFront = true;
+    banner.setStaysInFront(true);
     auto& counter = engine.stage.add<Group>();
     auto& screen = engine.stage.add<Group>();
     counter.toFront();
-    EXPECT_THAT(engine.stage.children(),
-                ElementsAre(testing::Pointer(&screen), testing::Pointer(&counter), testing::Pointer(&banner)));
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&screen, &counter, &banner));
 
     auto& second = engine.stage.add<Group>();
-    second.staysInFront = true;
+    second.setStaysInFront(true);
     banner.toFront();
     EXPECT_EQ(engine.stage.children().back().get(), &banner);
     banner.toBack();
-    EXPECT_EQ(engine.stage.children().front().get(), &banner);
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&screen, &counter, &banner, &second));
+    counter.toBack();
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&counter, &screen, &banner, &second));
+}
+
+// A screen may decide that something it already shows must stay in front, or no longer.
+TEST_F(Display, StayingInFrontTakesEffectOnAnObjectAlreadyPlaced) {
+    auto& banner = engine.stage.add<Group>();
+    auto& screen = engine.stage.add<Group>();
+    banner.setStaysInFront(true);
+    auto& later = engine.stage.add<Group>();
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&screen, &later, &banner));
+
+    auto& second = engine.stage.add<Group>();
+    second.setStaysInFront(true);
+    banner.toFront();
+    banner.setStaysInFront(false);
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&screen, &later, &banner, &second));
+    later.toFront();
+    EXPECT_THAT(stacking(engine.stage), ElementsAre(&screen, &banner, &later, &second));
 }
 
 TEST_F(Display, TouchesGoFromTheTopDownUntilConsumed) {

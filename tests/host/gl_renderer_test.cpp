@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tombrelle::test {
 
 namespace {
@@ -441,6 +443,65 @@ TEST_F(Drawing, ShapesInAPicturesBatchKeepTheirOwnColour) {
     EXPECT_THAT(pixel(shown, 100, 100), looksLike(255, 0, 0));
     EXPECT_THAT(pixel(shown, 300, 100), looksLike(100, 100, 100));
     EXPECT_THAT(pixel(shown, 500, 100), looksLike(0, 0, 255));
+}
+
+// Only a batch known to hold pictures alone may skip the test for solid quads; one whose maker says nothing of them
+// is drawn as if it held some.
+TEST_F(Drawing, EachKindOfBatchDrawsWithTheShaderItNeeds) {
+    using Fill = GlProgram::Fill;
+    const Picture grey = halves(100, 100);
+    const struct {
+        const char* kind;
+        std::function<void()> build;
+        Fill fill;
+    } cases[] = {
+        {"a shape",
+         [&] {
+             addSquare(stage, {100, 100}, red);
+         },
+         Fill::solid},
+        {"a picture",
+         [&] {
+             stage.add<Image>(grey).moveTo({100, 100});
+         },
+         Fill::picture},
+        {"a shape after a picture",
+         [&] {
+             stage.add<Image>(grey).moveTo({100, 100});
+             addSquare(stage, {300, 100}, red);
+         },
+         Fill::pictureAndSolid},
+        {"a picture after a shape",
+         [&] {
+             addSquare(stage, {300, 100}, red);
+             stage.add<Image>(grey).moveTo({100, 100});
+         },
+         Fill::pictureAndSolid},
+        {"a masked picture", [&] { stage.add<Image>(grey).setMask(halves(255, 0)); }, Fill::pictureAndSolid},
+    };
+    for (const auto& [kind, build, fill] : cases) {
+        stage.removeChildren();
+        engine.stage.freeRemoved();
+        build();
+        const DrawList& list = engine.draw();
+        ASSERT_EQ(list.batches.size(), 1) << kind;
+        const Batch& batch = list.batches.front();
+        EXPECT_EQ(GlRenderer::fillFor(batch, list.confinements[batch.confinement].maskCount), fill) << kind;
+    }
+
+    // A batch made by hand, of a picture's quad and a solid red one beside it.
+    DrawList list{.view = {0, 0, 2, 1}};
+    for (const float left : {0.0F, 1.0F})
+        for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, {1.0F, 0.0F}, {1.0F, 1.0F}, {0.0F, 1.0F}})
+            list.vertices.push_back({.x = left + x, .y = y, .u = x, .v = y, .color = {255, 0, 0, 255}, .solid = left});
+    list.confinements.push_back({.clip = list.view});
+    list.batches.push_back({.texture = grey.texture.get(), .vertexCount = 8});
+    EXPECT_EQ(GlRenderer::fillFor(list.batches.front(), 0), Fill::pictureAndSolid);
+    const auto target = renderer.createTarget(2, 1);
+    renderer.render(list, *target, Color::black());
+    const Bitmap shown = renderer.readPixels(*target);
+    EXPECT_THAT(pixel(shown, 0, 0), looksLike(100, 0, 0));
+    EXPECT_THAT(pixel(shown, 1, 0), looksLike(255, 0, 0));
 }
 
 TEST_F(Drawing, ABatchMayHoldMoreQuadsThanOneCallCanIndex) {

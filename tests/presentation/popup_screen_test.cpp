@@ -52,7 +52,10 @@ TEST_F(Popups, APanelClosesBesideItselfOnceItIsInAndLeavesNothing) {
     EXPECT_EQ(engine.stage.numChildren(), 0);
 }
 
+// Whoever waits for the screens to close hears it once, from the last, and not while one is parked for another.
 TEST_F(Popups, AParkedScreenComesBackWithItsFirstHideCallback) {
+    Scope scope(engine);
+    scope.listen(eventTypeScreensClosed, [this] { notes += " closed"; });
     const Handle panel = engine.stage.add<Panel>(toolkit);
     panel->showInstantly(note("shown "), note("hidden"));
     panel->handOver([&] { engine.stage.add<Shop>(toolkit, PopupOptions{panel->comeBack()}).show({}, note("left ")); });
@@ -67,8 +70,15 @@ TEST_F(Popups, AParkedScreenComesBackWithItsFirstHideCallback) {
     back();
     wait(moveTime);
     stale();
-    EXPECT_EQ(notes, "shown left hidden");
+    EXPECT_EQ(notes, "shown left hidden closed");
     EXPECT_EQ(engine.stage.numChildren(), 0);
+
+    // Also a screen taken away without closing.
+    engine.stage.add<Shop>(toolkit, PopupOptions{}).show();
+    wait(moveTime);
+    notes.clear();
+    engine.stage.removeChildren();
+    EXPECT_EQ(notes, " closed");
 }
 
 TEST_F(Popups, AScreenOpenedFromTheMenuBringsTheMenuBack) {

@@ -29,6 +29,9 @@ struct WatchVideoForReward {
 };
 inline constexpr Event<WatchVideoForReward> eventTypeWatchVideoForReward{"eventTypeWatchVideoForReward"};
 
+// A rewarded video has been fetched. Whoever waits to offer one still asks whether it is available.
+inline constexpr Event<> eventTypeVideoReady{"eventTypeVideoReady"};
+
 // The day's count of watched videos.
 struct VideoCounted {
     std::string_view value = "Rewarded";

@@ -28,6 +28,9 @@ inline constexpr Event<MenuMoveOut> eventTypeMenuMoveOut{"eventTypeMenuMoveOut"}
 
 inline constexpr Event<StateChange> eventTypeMenuShownState{"eventTypeMenuShownState"};
 
+// The last screen above the board has closed, or been taken away, and none is parked: nothing covers the menu now.
+inline constexpr Event<> eventTypeScreensClosed{"eventTypeScreensClosed"};
+
 // The theme's hue has moved on.
 inline constexpr Event<> eventTypeRecolorChallengeWidget{"eventTypeRecolorChallengeWidget"};
 

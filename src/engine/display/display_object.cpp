@@ -46,7 +46,17 @@ void DisplayObject::toBack() {
         return;
     auto& siblings = holder->members;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<DisplayObject>::get);
-    std::rotate(siblings.begin(), place, place + 1);
+    // Those that stay in front are always the topmost siblings, so the first of them is as far back as it may go.
+    const auto bottom = inFront ? std::ranges::find_if(siblings, [](const auto& sibling) { return sibling->inFront; })
+                                : siblings.begin();
+    std::rotate(bottom, place, place + 1);
+}
+
+void DisplayObject::setStaysInFront(bool stays) {
+    if (stays == inFront)
+        return;
+    inFront = stays;
+    toFront();
 }
 
 void DisplayObject::removeSelf() {

@@ -35,7 +35,6 @@ public:
 
     bool isVisible = true;
     bool isHitTestable = false; // takes touches even while it is invisible or fully transparent
-    bool staysInFront = false;  // siblings inserted or brought to the front later still go below it
     std::string name;
 
     // The mask's centre and scale, in the object's own coordinates.
@@ -81,7 +80,12 @@ public:
 
     Group* parent() const { return holder; }
     void toFront(); // but below the siblings that stay in front
-    void toBack();
+    void toBack();  // but, if it stays in front itself, above the siblings that do not
+
+    // Siblings inserted or brought to the front later still go below it. Setting it brings the object to the very
+    // front; clearing it leaves the object just below the siblings that still stay in front.
+    bool staysInFront() const { return inFront; }
+    void setStaysInFront(bool stays);
 
     // Takes the object and all it holds off the display for good. Handles and scopes end at once, but the memory
     // lasts until the end of the frame, so an object may remove itself from inside its own callbacks.
@@ -130,6 +134,7 @@ private:
     virtual bool hitTestContent(Point local, std::vector<Handle<DisplayObject>>&) { return covers(local); }
 
     Group* holder = nullptr;
+    bool inFront = false;
     Lifetime lifetime;
     std::unique_ptr<Extras> extras;
 

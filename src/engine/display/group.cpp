@@ -8,8 +8,8 @@ void Group::adopt(std::unique_ptr<DisplayObject> object) {
     DisplayObject& child = *object;
     child.holder = this;
     auto place = members.end();
-    if (!child.staysInFront)
-        while (place != members.begin() && (*std::prev(place))->staysInFront)
+    if (!child.inFront)
+        while (place != members.begin() && (*std::prev(place))->inFront)
             --place;
     members.insert(place, std::move(object));
     if (isRemoved() && !child.isRemoved())

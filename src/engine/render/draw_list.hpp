@@ -38,8 +38,10 @@ struct Confinement {
 
 struct Batch {
     const Texture* texture = nullptr; // none when every vertex is solid
-    bool hasSolid = false;            // with a texture, whether some of its vertices are solid all the same
-    bool multiply = false;            // blends (DST_COLOR, ONE_MINUS_SRC_ALPHA) instead of (ONE, ONE_MINUS_SRC_ALPHA)
+    // With a texture, whether some of its vertices may be solid all the same. Only a batch known to have none may
+    // clear it, for the leaner shader that reads every fragment from the texture.
+    bool hasSolid = true;
+    bool multiply = false; // blends (DST_COLOR, ONE_MINUS_SRC_ALPHA) instead of (ONE, ONE_MINUS_SRC_ALPHA)
     // The most texels of its picture that one of its quads lays across a unit of the view. Where a pixel covers more
     // than one texel, the picture is shrunk and needs its mipmaps; elsewhere they are wasted work.
     float texelsPerUnit = 0;

@@ -196,6 +196,7 @@ void Painter::append(const Texture* texture, BlendMode blend, const std::array<V
     };
     if (list.batches.empty() || !joins(list.batches.back()))
         list.batches.push_back({.texture = texture,
+                                .hasSolid = !texture,
                                 .multiply = multiply,
                                 .confinement = confinement,
                                 .firstVertex = static_cast<int>(list.vertices.size())});

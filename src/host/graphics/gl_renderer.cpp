@@ -235,10 +235,17 @@ bool GlRenderer::prepareNextKind() {
     return preparedKinds < kinds;
 }
 
+GlProgram::Fill GlRenderer::fillFor(const Batch& batch, int maskCount) {
+    if (!batch.texture)
+        return GlProgram::Fill::solid;
+    return maskCount == 0 && !batch.hasSolid ? GlProgram::Fill::picture : GlProgram::Fill::pictureAndSolid;
+}
+
 const GlProgram& GlRenderer::programFor(int maskCount, const Batch& batch) const {
-    if (maskCount == 0 && batch.texture && !batch.hasSolid)
+    const GlProgram::Fill fill = fillFor(batch, maskCount);
+    if (fill == GlProgram::Fill::picture)
         return *pictureAlone;
-    return *programs[2 * maskCount + (batch.texture ? 1 : 0)];
+    return *programs[2 * maskCount + (fill == GlProgram::Fill::pictureAndSolid ? 1 : 0)];
 }
 
 } // namespace tombrelle

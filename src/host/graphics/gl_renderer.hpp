@@ -3,11 +3,10 @@
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
+#include "host/graphics/gl_program.hpp"
 #include "host/graphics/viewport.hpp"
 
 namespace tombrelle {
-
-class GlProgram;
 
 // A GL context has to be current for as long as the renderer lives, and the renderer has to outlive its textures.
 class GlRenderer : public Renderer {
@@ -30,6 +29,9 @@ public:
 
     // Whether a batch is shrunk enough to read its picture's mipmaps, at that many content units to a pixel.
     static bool needsMipmaps(const Batch& batch, double unitsPerPixel);
+
+    // The shader that draws a batch under that many masks.
+    static GlProgram::Fill fillFor(const Batch& batch, int maskCount);
 
     void clearWindow();
     void renderToWindow(const DrawList& list, const Viewport& viewport);

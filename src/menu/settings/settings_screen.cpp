@@ -146,10 +146,7 @@ double SettingsScreen::addBox(double top, std::string name, TextKey label, doubl
 }
 
 void SettingsScreen::like() {
-    if (needs.device.isIOS())
-        needs.links.moxburyFacebookLike();
-    else
-        openPublisherPage(needs, SocialService::facebook);
+    needs.links.likePublisherPage();
 }
 
 void SettingsScreen::removeAds() {

@@ -110,13 +110,27 @@ void PopupScreen::fadeOverlay(double alpha) {
                      {.alpha = alpha, .time = properties::settingsScreenShowHideTransTime, .ease = style.overlayEase});
 }
 
+namespace {
+
+bool isAnyScreenOpenBut(const Group& stage, const PopupScreen* closing) {
+    const auto isScreen = [closing](const auto& object) {
+        return object.get() != closing && dynamic_cast<const PopupScreen*>(object.get()) != nullptr;
+    };
+    return std::ranges::any_of(stage.children(), isScreen);
+}
+
+} // namespace
+
+// Whatever waits for the screens to close, such as a challenge bar that would have covered their buttons, hears it
+// from the last one, however it went.
 void PopupScreen::finalize() {
     darkOverlay.remove();
+    if (!isAnyScreenOpenBut(toolkit.engine.stage, this))
+        events.dispatch(eventTypeScreensClosed);
 }
 
 bool isAnyScreenOpen(const Group& stage) {
-    const auto isScreen = [](const auto& object) { return dynamic_cast<const PopupScreen*>(object.get()) != nullptr; };
-    return std::ranges::any_of(stage.children(), isScreen);
+    return isAnyScreenOpenBut(stage, nullptr);
 }
 
 } // namespace tombrelle

@@ -24,7 +24,7 @@ AchievementBanner::AchievementBanner(Toolkit& toolkit, std::string title, Callba
     : Actor(toolkit.engine), onGone(std::move(onGone)) {
     const Screen& screen = toolkit.screen;
     name = "achievementBanner";
-    staysInFront = true; // also over the counter that the menu brings in, and over screens that open meanwhile
+    setStaysInFront(true); // also over the counter that the menu brings in, and over screens that open meanwhile
     auto& strip = add<Strip>(toolkit, bannerHeight, Strip::Lines::bottom);
     scope.listen(enterFrame, [&strip] { strip.changeColor(); });
     toolkit.addImage(*this, "icon-achievements.png", {.x = iconMargin - screen.width / 2, .color = ink, .anchorX = 0});

@@ -9,7 +9,7 @@ public:
 
     virtual bool isInterstitialAvailable() const = 0;
 
-    // Offer a rewarded video only while this holds.
+    // Offer a rewarded video only while this holds. When it comes to hold, `eventTypeVideoReady` is sent.
     virtual bool isIncentivizedAvailable() const = 0;
 };
 

@@ -129,7 +129,11 @@ void NetworkAds::showVideo(const WatchVideoForReward& request) {
 
 void NetworkAds::onVideoEvent(const AdEvent& event) {
     switch (event.response) {
-    case AdResponse::fetch: videoReady = videoReady || !event.isError; break;
+    case AdResponse::fetch:
+        videoReady = videoReady || !event.isError;
+        if (!event.isError)
+            events.dispatch(eventTypeVideoReady);
+        break;
     case AdResponse::show:
     case AdResponse::fetchFailed: videoReady = false; break;
     case AdResponse::failedShow:

@@ -7,7 +7,6 @@
 #include "core/language/texts.hpp"
 #include "core/profile/player.hpp"
 #include "core/properties/shops.hpp"
-#include "engine/loop/engine_events.hpp"
 #include "presentation/motion/loops.hpp"
 #include "presentation/stars/reward_particles.hpp"
 #include "presentation/toolkit.hpp"
@@ -116,7 +115,7 @@ void ShopVideoButton::hideWhenOfNoUse(bool mayComeBack) {
     isVisible = false;
     if (!mayComeBack)
         return;
-    waitingForVideo.listen(enterFrame, [this, isOfNoUse] {
+    waitingForVideo.listen(eventTypeVideoReady, [this, isOfNoUse] {
         if (!needs.isIncentivizedAvailable())
             return;
         isVisible = !isOfNoUse();

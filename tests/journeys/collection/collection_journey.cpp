@@ -274,6 +274,41 @@ TEST_P(CollectionLike, OpensThePublishersPageAndWinsItsCharacterOnReturn) {
     EXPECT_FALSE(game().sees("likeButton"));
 }
 
+// The settings and the chooser like the publisher's page by one rule: through the publisher's bridge where it can,
+// and otherwise by opening the page.
+class PublisherLike : public Collection {
+protected:
+    std::vector<std::string> likeAndPagesOpened() {
+        std::vector<std::string> calls;
+        for (const LogEntry& entry : game().log.entries())
+            if (entry.call == "moxburyFacebookLike")
+                calls.push_back(entry.call);
+            else if (entry.call == "openURL")
+                calls.push_back(entry.details["url"]);
+        return calls;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, PublisherLike, testing::Values("desktop", "iphone", "android", "amazon"));
+
+TEST_P(PublisherLike, TheSettingsLikeThePublishersPageAsTheChooserDoes) {
+    openMenu();
+    press("settingsButton");
+    game().log.clear();
+    press("likeButton");
+    const std::vector<std::string> fromSettings = likeAndPagesOpened();
+    ASSERT_FALSE(fromSettings.empty());
+    EXPECT_THAT(fromSettings.back(), testing::HasSubstr(publisherPage));
+    game().back();
+    game().wait(2000);
+
+    openChooser();
+    game().log.clear();
+    game().press("likeButton");
+    game().wait(500);
+    EXPECT_EQ(likeAndPagesOpened(), fromSettings);
+}
+
 // The chooser as it opens, in each language, on the screens that show the top of the wheel and on the narrowest.
 class ChooserAtRest : public Collection {
 protected:

@@ -1,5 +1,6 @@
 #include "challenges_fixture.hpp"
 #include "core/properties/challenges.hpp"
+#include "presentation/screens/popup_screen.hpp"
 #include "progression/challenges/views/challenge_reward_button.hpp"
 
 namespace tombrelle::test {
@@ -42,6 +43,41 @@ TEST_F(ChallengeViews, DuringARunOnlyTheReviveOfferGetsABarAndThatCannotSkip) {
     EXPECT_NEAR(find("challengeBar")->contentBounds().yMax, engine.screen.height, 1);
     EXPECT_TRUE(showsText("17/20"));
     EXPECT_FALSE(find("skipButton"));
+}
+
+struct Sheet : PopupScreen {
+    explicit Sheet(Toolkit& toolkit) : PopupScreen(toolkit, {}, {}) {}
+
+    void moveIn(Callback onEnded) override { scope.after(100, std::move(onEnded)); }
+    void moveOut(Callback onEnded) override { scope.after(100, std::move(onEnded)); }
+};
+
+// A bar in front of a screen would cover its buttons. A screen may be parked for another, or taken away for one that
+// opens in its place at once: the bar waits for the last of them.
+TEST_F(ChallengeViews, ABarAskedForBehindScreensWaitsUntilTheLastHasClosed) {
+    launchAt(10);
+    const auto barIsUp = [this] {
+        wait(properties::HUDTransitionTime + 150);
+        const DisplayObject* bar = find("challengeBar");
+        return bar && bar->contentBounds().yMin < engine.screen.bounds().yMax;
+    };
+    auto& first = engine.stage.add<Sheet>(toolkit);
+    first.show();
+    wait(100);
+    events.dispatch(eventTypeRegenerateAndShowChallengeBar, {});
+    EXPECT_FALSE(barIsUp());
+
+    first.handOver([&] { engine.stage.add<Sheet>(toolkit).show(); });
+    EXPECT_FALSE(barIsUp());
+    events.dispatch(eventTypeBackButtonPressed);
+    EXPECT_FALSE(barIsUp()) << "the first screen is still parked";
+
+    first.removeSelf();
+    auto& second = engine.stage.add<Sheet>(toolkit);
+    second.show();
+    EXPECT_FALSE(barIsUp()) << "a screen took the place of the first at once";
+    events.dispatch(eventTypeBackButtonPressed);
+    EXPECT_TRUE(barIsUp());
 }
 
 TEST_F(ChallengeViews, TheCardReplacesTheStripAndTapsCutItsPausesShort) {

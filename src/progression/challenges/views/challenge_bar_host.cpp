@@ -1,7 +1,7 @@
 #include "progression/challenges/views/challenge_bar_host.hpp"
 
+#include "core/events/menu_events.hpp"
 #include "core/events/run_events.hpp"
-#include "engine/loop/engine_events.hpp"
 #include "presentation/screens/popup_screen.hpp"
 #include "presentation/toolkit.hpp"
 
@@ -38,13 +38,17 @@ void ChallengeBarHost::generateChallengeBar(const GenerateChallengeBar& request)
 
 // A bar in front of a screen would cover its buttons.
 void ChallengeBarHost::regenerateAndShowChallengeBar(const RegenerateChallengeBar& request) {
-    const Group& stage = toolkit.engine.stage;
-    const bool waits = !request.doNotShow && isAnyScreenOpen(stage);
+    const bool waits = !request.doNotShow && isAnyScreenOpen(toolkit.engine.stage);
     toolkit.engine.events.dispatch(eventTypeGenerateChallengeBar, {.showIt = !request.doNotShow && !waits});
     if (!waits || !challengeBar)
         return;
-    waitingForScreens.listen(enterFrame, [this, &stage] {
-        if (isAnyScreenOpen(stage))
+    waitingForScreens.listen(eventTypeScreensClosed, [this] { showOnceTheScreensStayClosed(); });
+}
+
+// A screen may be taken away only to make room for another that opens at once, so the bar looks again a step later.
+void ChallengeBarHost::showOnceTheScreensStayClosed() {
+    waitingForScreens.after(0, [this] {
+        if (isAnyScreenOpen(toolkit.engine.stage))
             return;
         waitingForScreens.clear();
         if (challengeBar)

@@ -15,6 +15,7 @@ public:
 private:
     void generateChallengeBar(const GenerateChallengeBar& request);
     void regenerateAndShowChallengeBar(const RegenerateChallengeBar& request);
+    void showOnceTheScreensStayClosed();
     void showChallengeBar(bool revive);
     ChallengeBarContent contentFor(const GenerateChallengeBar& request);
 
