@@ -20,7 +20,7 @@ constexpr double scoreRow = labelRow + 50;
 
 // The column swells from its top, away from the game's name, and as one, so that its three parts draw apart as they
 // grow instead of into each other. How far is what the shortest screens leave below it, beside the good news.
-constexpr Pulse celebrationBeat{.to = 1.12, .time = 250};
+constexpr Pulse celebrationBeat{.to = 1.1, .time = 250};
 
 } // namespace
 
