@@ -53,6 +53,23 @@ TEST_F(StarsCounter, AFigureOfMoreThanFiveDigitsKeepsToTheRoomOfFive) {
     }
 }
 
+// The screens beside the counter keep their titles left of where it says its figure may reach.
+TEST_F(StarsCounter, ItsFigureComesToRestWhereItSaysItReaches) {
+    const double reach = starsCounterFigureLeft(toolkit);
+    for (const int value : {7, 99999, 123456, 987654321}) {
+        SCOPED_TRACE(value);
+        events.dispatch(eventTypeStarsCountChangedManually, {.value = value});
+        events.dispatch(currencyWidgetShow, {.time = 300, .fromRight = true});
+        wait(1000);
+        const Text* figure = findText(std::to_string(value));
+        ASSERT_TRUE(figure);
+        EXPECT_GE(figure->drawnBounds().xMin, reach - 1);
+        if (value >= 99999) {
+            EXPECT_LE(figure->drawnBounds().xMin, reach + 4) << "as far as the room of five digits goes";
+        }
+    }
+}
+
 TEST_F(StarsCounter, TheButtonsAreUnlockedWhateverBecomesOfTheCount) {
     const std::vector<std::pair<int, Callback>> cases{
         {-50, [] {}},

@@ -19,6 +19,7 @@ void collect(const DisplayObject& object, double parentAlpha, Bounds window, std
 
     if (!entry.name.empty() || !entry.text.empty() || !entry.image.empty()) {
         entry.bounds = object.contentBounds();
+        entry.drawn = object.drawnBounds().intersected(window);
         if (!window.isNothing() && entry.bounds.overlaps(window))
             seen.push_back(entry);
     }

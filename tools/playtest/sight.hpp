@@ -16,6 +16,7 @@ struct SeenObject {
     std::string text;
     std::string image;
     Bounds bounds;
+    Bounds drawn;     // only what it draws, such as a text's glyphs, cut by the clips above it
     double alpha = 1; // with that of its parents
 };
 

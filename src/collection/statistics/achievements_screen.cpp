@@ -14,11 +14,18 @@ constexpr PopupStyle listStyle{.overlay = PopupStyle::Overlay::swallowsTouches};
 constexpr Size titleBarSize{AchievementRow::rowWidth, 100};
 constexpr double titleBarY = properties::achievementScreenTopBorderDist + titleBarSize.height / 2;
 
+// The list comes to rest half a banner above the top edge, and its window reaches further down than the room that the
+// banner leaves. Scrolled to its end, the last row comes down onto that room's lower edge, so that nothing of the
+// screen beneath shows between them.
 ScrollViewOptions scrollOptions(const Toolkit& toolkit) {
     constexpr double margin = 10;
-    return {.size = {toolkit.screen.width, toolkit.screen.height - titleBarSize.height / 2 - margin},
+    const Screen& screen = toolkit.screen;
+    const double banner = toolkit.bannerRoom.height();
+    const Size size{screen.width, screen.height - titleBarSize.height / 2 - margin};
+    const double roomEnd = screen.height - banner / 2; // from the list's top, as the window's end is
+    return {.size = size,
             .topPadding = properties::achievementsScreenTopPadding,
-            .bottomPadding = properties::achievementsScreenBottomPadding + toolkit.bannerRoom.height() / 2};
+            .bottomPadding = titleBarY + size.height - roomEnd};
 }
 
 } // namespace
@@ -35,6 +42,7 @@ AchievementsScreen::AchievementsScreen(Toolkit& toolkit, std::span<const Achieve
     for (int index = 0; index < std::ssize(achievementsTable); ++index) {
         const Shade background = index % 2 == 0 ? shades::darkerRow : shades::brighterRow;
         auto& row = list.content().add<AchievementRow>(toolkit, colors, achievementsTable[index], background);
+        row.name = "achievementRow" + std::to_string(index + 1);
         row.y = AchievementRow::rowHeight * (index + 0.5);
     }
 

@@ -12,6 +12,5 @@ inline constexpr double statsButtonLabelsFontSize = 38;
 
 inline constexpr double achievementScreenTopBorderDist = 70;
 inline constexpr double achievementsScreenTopPadding = 50;
-inline constexpr double achievementsScreenBottomPadding = 100;
 
 } // namespace tombrelle::properties

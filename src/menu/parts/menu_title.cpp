@@ -12,21 +12,33 @@ namespace tombrelle {
 
 namespace {
 
-constexpr double lastColumn = -82;
-constexpr double bestColumn = 98;
+constexpr double lastColumnX = -82;
+constexpr double bestColumnX = 98;
+constexpr double newRow = -22;
 constexpr double labelRow = 10;
 constexpr double scoreRow = labelRow + 50;
+
+// The column swells from its top, away from the game's name, and as one, so that its three parts draw apart as they
+// grow instead of into each other. How far is what the shortest screens leave below it, beside the good news.
+constexpr Pulse celebrationBeat{.to = 1.1, .time = 250};
 
 } // namespace
 
 MenuTitle::MenuTitle(Toolkit& toolkit, const Player& player, RecolorList& colors)
-    : Actor(toolkit.engine), player(player),
-      bestLabel(toolkit.addText(*this, texts::mainMenuBestLabel, {.x = bestColumn, .y = labelRow, .fontSize = 44})),
-      newLabel(toolkit.addText(*this, texts::mainMenuNewLabel, {.x = bestColumn - 2, .y = -22})),
-      previousScore(toolkit.addText(*this, "0", {.x = lastColumn, .y = scoreRow, .fontSize = 80})),
-      bestScore(toolkit.addText(*this, "0", {.x = bestColumn, .y = scoreRow, .fontSize = 80})) {
-    toolkit.addText(*this, texts::menuScoreLabel, {.x = lastColumn, .y = labelRow, .fontSize = 44});
+    : Actor(toolkit.engine), player(player), bestColumn(add<Group>()),
+      newLabel(toolkit.addText(bestColumn, texts::mainMenuNewLabel, {.x = -2, .y = newRow})),
+      previousScore(toolkit.addText(*this, "0", {.x = lastColumnX, .y = scoreRow, .fontSize = 80})),
+      bestScore(toolkit.addText(bestColumn, "0", {.y = scoreRow, .fontSize = 80})) {
+    toolkit.addText(bestColumn, texts::mainMenuBestLabel, {.y = labelRow, .fontSize = 44});
+    toolkit.addText(*this, texts::menuScoreLabel, {.x = lastColumnX, .y = labelRow, .fontSize = 44});
     toolkit.addText(*this, properties::gameTitle, {.y = -74, .fontSize = 92});
+
+    // A group grows about its origin, which goes to the top of the NEW's letters.
+    const double top = newLabel.drawnBoundsInParent().yMin;
+    bestColumn.moveTo({bestColumnX, top});
+    for (const auto& child : bestColumn.children())
+        child->y -= top;
+
     colors.add(*this, shades::menu);
     scope.listen(eventTypeRefreshSyncHighscore, [this] { showBestScore(); });
 }
@@ -36,12 +48,10 @@ void MenuTitle::refresh() {
     showBestScore();
 
     celebration.clear();
+    bestColumn.setScale(1);
     newLabel.isVisible = player.getValue(keys::newBestScore);
-    for (Text* text : {&bestLabel, &bestScore, &newLabel}) {
-        text->setScale(1);
-        if (newLabel.isVisible)
-            pulse(celebration, *text, {.to = 1.25, .time = 250});
-    }
+    if (newLabel.isVisible)
+        pulse(celebration, bestColumn, celebrationBeat);
 }
 
 void MenuTitle::showBestScore() {

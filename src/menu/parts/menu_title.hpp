@@ -21,7 +21,7 @@ private:
     void showBestScore();
 
     const Player& player;
-    Text& bestLabel;
+    Group& bestColumn; // the best score, its label and the NEW above them, which pulse as one
     Text& newLabel;
     Text& previousScore;
     Text& bestScore;

@@ -12,19 +12,36 @@ namespace {
 constexpr std::string_view defaultIcon = "icon-star-plus.png";
 constexpr double nextFrame = 1;
 
+// The figure is right-aligned in its box, and one of more digits than five is narrowed to their room.
+constexpr double figureSize = 40;
+constexpr double figureBoxWidth = 200;
+constexpr int figureDigits = 5;
+constexpr Point figurePlace{-92, -1};
+
+Point restingPlace(const Screen& screen) {
+    return {screen.center.x + 0.38 * screen.width, screen.y + 0.04 * screen.height};
+}
+
 } // namespace
+
+double starsCounterFigureLeft(const Toolkit& toolkit) {
+    const Text widest(
+        toolkit.engine.fonts,
+        {.text = std::string(figureDigits, '9'), .font = std::string(properties::verurFont), .fontSize = figureSize});
+    return restingPlace(toolkit.screen).x + figurePlace.x + figureBoxWidth / 2 - widest.lineWidth();
+}
 
 CurrencyWidget::CurrencyWidget(Toolkit& toolkit, int currencyAmount, OpenStarsShop openStarsShop)
     : Button(toolkit, {.name = "starsCounter", .callback = [this] { onPressed(); }, .colors = darkButtonColors}),
       openStarsShop(std::move(openStarsShop)),
       number(background.add<AccurateCounter>(toolkit, CounterOptions{.current = static_cast<double>(currencyAmount),
-                                                                     .fontSize = 40,
-                                                                     .width = 200,
+                                                                     .fontSize = figureSize,
+                                                                     .width = figureBoxWidth,
                                                                      .align = Align::right,
-                                                                     .widestDigits = 5})),
+                                                                     .widestDigits = figureDigits})),
       icon(toolkit.addImage(background, defaultIcon, {.x = 14, .y = -7, .scale = 0.95, .anchorX = 0})),
       currencyAmount(currencyAmount) {
-    number.moveTo({-92, -1});
+    number.moveTo(figurePlace);
     Button::changeColor();
     moveTo(outPosition());
 
@@ -41,8 +58,7 @@ CurrencyWidget::CurrencyWidget(Toolkit& toolkit, int currencyAmount, OpenStarsSh
 }
 
 Point CurrencyWidget::inPosition() const {
-    const Screen& screen = toolkit.screen;
-    return {screen.center.x + 0.38 * screen.width, screen.y + 0.04 * screen.height};
+    return restingPlace(toolkit.screen);
 }
 
 Point CurrencyWidget::outPosition() const {

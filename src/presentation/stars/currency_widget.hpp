@@ -12,6 +12,10 @@ namespace tombrelle {
 // Builds the stars shop on the stage and shows it.
 using OpenStarsShop = std::function<void(PopupOptions)>;
 
+// How far left the counter's figure reaches once it has come in, however large the balance: the titles beside it keep
+// to the left of this.
+double starsCounterFigureLeft(const Toolkit& toolkit);
+
 class CurrencyWidget : public Button {
 public:
     CurrencyWidget(Toolkit& toolkit, int currencyAmount, OpenStarsShop openStarsShop);

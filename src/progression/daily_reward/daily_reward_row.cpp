@@ -167,6 +167,8 @@ void DailyRewardRow::shake(Point rest) {
 void DailyRewardRow::reveal(const CharacterDefinition& character) {
     auto& stand = add<Group>();
     stand.moveTo(rewardImage->position());
+    // What the character sheds, such as rain, stays in its row and off the footer below.
+    stand.clip = Bounds::around(-stand.position(), look.size);
     rewardImage.remove();
     stand.add<CharacterGroup>(toolkit, character, CharacterOptions{.withoutShadow = true}).startCharacterAnimations();
     emittRewardParticles(toolkit, stand.localToContent());

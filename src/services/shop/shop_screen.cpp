@@ -2,13 +2,15 @@
 
 #include "core/events/ad_events.hpp"
 #include "presentation/buttons/back_arrow.hpp"
+#include "presentation/stars/currency_widget.hpp"
 #include "presentation/toolkit.hpp"
 
 namespace tombrelle {
 namespace {
 
 constexpr double titleInset = 60;
-constexpr double roomBesideTitle = 190; // on each side: for the arrow, and for a counter of five digits
+constexpr double roomForArrow = 190;  // on either side, since the title stands in the middle
+constexpr double clearOfCounter = 10; // between the title's right end and the stars counter's figure
 
 // Shares of the screen's height, from its centre.
 constexpr double aboveFirstRow = -0.436;
@@ -26,8 +28,11 @@ ShopScreen::ShopScreen(ShopNeeds shopNeeds, PopupOptions options, const ShopLayo
     colors.add(arrow);
     stagger.slide(arrow, {.from = arrow.outPosition, .rest = arrow.inPosition}, firstInLastOut);
 
-    Text& title = toolkit.addText(*this, layout.title,
-                                  {.fontSize = layout.titleSize, .maxWidth = screen.width - 2 * roomBesideTitle});
+    // A wider screen leaves a title more room beside the arrow than beside the counter, which keeps to the corner.
+    const double besideCounter = starsCounterFigureLeft(toolkit) - clearOfCounter - screen.center.x;
+    Text& title = toolkit.addText(
+        *this, layout.title,
+        {.fontSize = layout.titleSize, .maxWidth = std::min(screen.width - 2 * roomForArrow, 2 * besideCounter)});
     colors.add(title, shades::menu);
     stagger.slide(title, {.from = {screen.center.x, screen.y - title.height()}, .rest = {screen.center.x, titleY()}},
                   firstInLastOut);
