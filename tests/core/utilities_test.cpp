@@ -48,8 +48,33 @@ TEST(Strings, OnlyLettersAndDigitsAreKept) {
                                                                     {"Łut Szczęścia ", "ŁutSzczęścia"},
                                                                     {"Punkty ×2 ", "Punkty2"},
                                                                     {"a-b_c!?.€÷«»", "abc"},
-                                                                    {"Ωμέγα Ёж", "ΩμέγαЁж"}})
+                                                                    {"Ωμέγα Ёж", "ΩμέγαЁж"},
+                                                                    {"😀AB1", "AB1"},
+                                                                    {"ひら・カナ、漢字。한글", "ひらカナ漢字한글"},
+                                                                    {"\xe9tAB", "tAB"},
+                                                                    {"\xc0\x80"
+                                                                     "A",
+                                                                     "A"}})
         EXPECT_EQ(lettersAndDigits(text), kept) << text;
+}
+
+// A character of four bytes is one character, and a malformed byte is replaced on its own without taking the
+// characters after it.
+TEST(Strings, FourByteAndMalformedTextIsCapitalisedCharacterByCharacter) {
+    for (const auto& [text, result] :
+         std::vector<std::pair<std::string_view, std::string_view>>{{"😀ABC", "😀abc"},
+                                                                    {"\xe9tAB", "\uFFFDtab"},
+                                                                    {"\xc0\x80"
+                                                                     "A",
+                                                                     "\uFFFD\uFFFDa"},
+                                                                    {"\xf0\x9f\x98"
+                                                                     "Ab",
+                                                                     "\uFFFDab"},
+                                                                    {"\xed\xa0\x80"
+                                                                     "A",
+                                                                     "\uFFFD\uFFFD\uFFFDa"},
+                                                                    {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}})
+        EXPECT_EQ(capitalised(text), result) << text;
 }
 
 TEST(Strings, CharactersAreReadWithoutRunningPastTheEnd) {
@@ -61,9 +86,14 @@ TEST(Strings, CharactersAreReadWithoutRunningPastTheEnd) {
     for (const Case& c : {Case{"ab", 1, U'a'},
                           {"żb", 2, U'ż'},
                           {"€b", 3, U'€'},
-                          {"😀", 3, {}},
+                          {"😀b", 4, U'😀'},
                           {"\xc5", 1, {}},
                           {"\xe2\x82", 2, {}},
+                          {"\xf0\x9f\x98", 3, {}},
+                          {"\xe9tA", 1, {}},
+                          {"\xe0\x80\x80", 1, {}},
+                          {"\xc0\x80", 1, {}},
+                          {"\xf8\x88\x80\x80\x80", 1, {}},
                           {"\x82", 1, {}}}) {
         // A copy of the exact size, so that the sanitizer sees any read beyond it.
         const std::vector<char> bytes(c.text.begin(), c.text.end());
