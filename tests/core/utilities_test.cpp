@@ -1,3 +1,4 @@
+#include "core/json_codec.hpp"
 #include "core/log.hpp"
 #include "core/social_pages.hpp"
 #include "core/state/theme.hpp"
@@ -29,6 +30,34 @@ TEST(Colors, ConvertFromHueSaturationAndBrightness) {
     }
     EXPECT_EQ(Theme(300).accentHue(), 73);
     EXPECT_EQ(Theme(227).accentHue(), 360);
+}
+
+template <typename Number>
+std::optional<Number> numberIn(std::string_view text) {
+    try {
+        return fromJson<Number>(Json::parse(text));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+// A number from a file is taken only where its type holds it, up to the last value of each type.
+TEST(JsonNumbers, ANumberIsReadOnlyIntoATypeThatHoldsIt) {
+    EXPECT_EQ(numberIn<unsigned>("5"), 5U);
+    EXPECT_EQ(numberIn<unsigned>("-1"), std::nullopt);
+    EXPECT_EQ(numberIn<std::size_t>("1e71"), std::nullopt);
+    EXPECT_EQ(numberIn<std::size_t>("2e0"), 2U);
+    EXPECT_EQ(numberIn<std::uint64_t>("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(numberIn<std::int64_t>("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(numberIn<std::int64_t>("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(numberIn<int>("2147483648"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("2.5"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("\"2\""), std::nullopt);
+    EXPECT_EQ(numberIn<float>("1e300"), std::nullopt);
+    EXPECT_EQ(numberIn<float>("0.5"), 0.5F);
+    EXPECT_EQ(numberIn<double>("1e300"), 1e300);
+    EXPECT_EQ(numberIn<double>("true"), std::nullopt);
 }
 
 TEST(Strings, WordsAreCapitalisedAndPlaceholdersFilled) {
