@@ -5,11 +5,11 @@
 //     constexpr auto namesOf(Mood) { return std::array{"calm", "wild"}; }
 #pragma once
 
+#include "engine/json_number.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -121,14 +121,8 @@ struct JsonCodec {
         if constexpr (std::same_as<Value, bool>) {
             require(json.is_boolean(), "is neither true nor false");
             return json.get<bool>();
-        } else if constexpr (std::is_integral_v<Value>) {
-            const double number = fromJson<double>(json);
-            constexpr double limit = -static_cast<double>(std::numeric_limits<Value>::min());
-            require(number == std::floor(number) && std::abs(number) < limit, "is not a whole number in range");
-            return static_cast<Value>(number);
-        } else if constexpr (std::is_floating_point_v<Value>) {
-            require(json.is_number(), "is not a number");
-            return json.get<Value>();
+        } else if constexpr (std::is_arithmetic_v<Value>) {
+            return numberFrom<Value>(json);
         } else if constexpr (std::same_as<Value, std::string>) {
             require(json.is_string(), "is not a text");
             return json.get<std::string>();

@@ -8,10 +8,11 @@
 
 namespace tombrelle {
 
-// A file is missing or malformed. `what` is one line that names the file and the fault.
+// A file is missing or malformed. `what` is one line that names the file and the fault, whatever the file's name or
+// the text that the fault quotes from it holds: a line break or another control character shows as an escape.
 class ResourceError : public std::runtime_error {
 public:
-    ResourceError(const std::string& file, const std::string& fault) : std::runtime_error(file + ": " + fault) {}
+    ResourceError(const std::string& file, const std::string& fault);
 };
 
 // Prints the message and aborts, in every build.

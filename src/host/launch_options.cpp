@@ -45,6 +45,19 @@ std::string parseCountry(std::string_view text) {
     return code;
 }
 
+// A folder that is there or can be made: an empty name would quietly stand for the usual folder instead.
+std::filesystem::path parseDataFolder(const std::string& text) {
+    if (text.empty())
+        throw CLI::ValidationError("--data-dir", "an empty name is no folder");
+    std::error_code error;
+    std::filesystem::path existing = std::filesystem::absolute(text, error);
+    while (!error && !std::filesystem::exists(existing, error) && existing.has_relative_path())
+        existing = existing.parent_path();
+    if (error || !std::filesystem::is_directory(existing, error))
+        throw CLI::ValidationError("--data-dir", fmt::format("{:?} is no folder and cannot become one", text));
+    return text;
+}
+
 } // namespace
 
 void LaunchOptions::adoptLocale(std::string_view locale) {
@@ -91,7 +104,11 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
             "--country", [&options](const std::string& text) { options.country = parseCountry(text); },
             "Such as US; your locale's by default")
         ->type_name("CODE");
-    commandLine.add_option("--data-dir", options.dataFolder, "Where saved games and caches are kept")->type_name("DIR");
+    commandLine
+        .add_option_function<std::string>(
+            "--data-dir", [&options](const std::string& text) { options.dataFolder = parseDataFolder(text); },
+            "Where saved games and caches are kept")
+        ->type_name("DIR");
 }
 
 bool parseCommandLine(CLI::App& commandLine, int argumentCount, const char* const* arguments) {

@@ -1,3 +1,4 @@
+#include "core/json_codec.hpp"
 #include "core/log.hpp"
 #include "core/social_pages.hpp"
 #include "core/state/theme.hpp"
@@ -31,6 +32,34 @@ TEST(Colors, ConvertFromHueSaturationAndBrightness) {
     EXPECT_EQ(Theme(227).accentHue(), 360);
 }
 
+template <typename Number>
+std::optional<Number> numberIn(std::string_view text) {
+    try {
+        return fromJson<Number>(Json::parse(text));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+// A number from a file is taken only where its type holds it, up to the last value of each type.
+TEST(JsonNumbers, ANumberIsReadOnlyIntoATypeThatHoldsIt) {
+    EXPECT_EQ(numberIn<unsigned>("5"), 5U);
+    EXPECT_EQ(numberIn<unsigned>("-1"), std::nullopt);
+    EXPECT_EQ(numberIn<std::size_t>("1e71"), std::nullopt);
+    EXPECT_EQ(numberIn<std::size_t>("2e0"), 2U);
+    EXPECT_EQ(numberIn<std::uint64_t>("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(numberIn<std::int64_t>("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(numberIn<std::int64_t>("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(numberIn<int>("2147483648"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("2.5"), std::nullopt);
+    EXPECT_EQ(numberIn<int>("\"2\""), std::nullopt);
+    EXPECT_EQ(numberIn<float>("1e300"), std::nullopt);
+    EXPECT_EQ(numberIn<float>("0.5"), 0.5F);
+    EXPECT_EQ(numberIn<double>("1e300"), 1e300);
+    EXPECT_EQ(numberIn<double>("true"), std::nullopt);
+}
+
 TEST(Strings, WordsAreCapitalisedAndPlaceholdersFilled) {
     EXPECT_EQ(camelCase("slow  MOTION"), "Slow Motion ");
     EXPECT_EQ(camelCase("PLUIE D’ÉTOILES"), "Pluie D’étoiles ");
@@ -48,8 +77,33 @@ TEST(Strings, OnlyLettersAndDigitsAreKept) {
                                                                     {"Łut Szczęścia ", "ŁutSzczęścia"},
                                                                     {"Punkty ×2 ", "Punkty2"},
                                                                     {"a-b_c!?.€÷«»", "abc"},
-                                                                    {"Ωμέγα Ёж", "ΩμέγαЁж"}})
+                                                                    {"Ωμέγα Ёж", "ΩμέγαЁж"},
+                                                                    {"😀AB1", "AB1"},
+                                                                    {"ひら・カナ、漢字。한글", "ひらカナ漢字한글"},
+                                                                    {"\xe9tAB", "tAB"},
+                                                                    {"\xc0\x80"
+                                                                     "A",
+                                                                     "A"}})
         EXPECT_EQ(lettersAndDigits(text), kept) << text;
+}
+
+// A character of four bytes is one character, and a malformed byte is replaced on its own without taking the
+// characters after it.
+TEST(Strings, FourByteAndMalformedTextIsCapitalisedCharacterByCharacter) {
+    for (const auto& [text, result] :
+         std::vector<std::pair<std::string_view, std::string_view>>{{"😀ABC", "😀abc"},
+                                                                    {"\xe9tAB", "\uFFFDtab"},
+                                                                    {"\xc0\x80"
+                                                                     "A",
+                                                                     "\uFFFD\uFFFDa"},
+                                                                    {"\xf0\x9f\x98"
+                                                                     "Ab",
+                                                                     "\uFFFDab"},
+                                                                    {"\xed\xa0\x80"
+                                                                     "A",
+                                                                     "\uFFFD\uFFFD\uFFFDa"},
+                                                                    {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}})
+        EXPECT_EQ(capitalised(text), result) << text;
 }
 
 TEST(Strings, CharactersAreReadWithoutRunningPastTheEnd) {
@@ -61,9 +115,14 @@ TEST(Strings, CharactersAreReadWithoutRunningPastTheEnd) {
     for (const Case& c : {Case{"ab", 1, U'a'},
                           {"żb", 2, U'ż'},
                           {"€b", 3, U'€'},
-                          {"😀", 3, {}},
+                          {"😀b", 4, U'😀'},
                           {"\xc5", 1, {}},
                           {"\xe2\x82", 2, {}},
+                          {"\xf0\x9f\x98", 3, {}},
+                          {"\xe9tA", 1, {}},
+                          {"\xe0\x80\x80", 1, {}},
+                          {"\xc0\x80", 1, {}},
+                          {"\xf8\x88\x80\x80\x80", 1, {}},
                           {"\x82", 1, {}}}) {
         // A copy of the exact size, so that the sanitizer sees any read beyond it.
         const std::vector<char> bytes(c.text.begin(), c.text.end());

@@ -345,6 +345,25 @@ TEST_F(Display, ABrokenPictureOrFrameTableIsNamed) {
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("broken.png")));
     EXPECT_THAT([&] { library.loadSheet("sheet.png", "table.json"); },
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("table.json")));
+
+    // Whatever number a frame is given, and whatever its name holds, the error is one line that says what is wrong.
+    for (const auto& [frame, fault] :
+         std::vector<std::pair<std::string, std::string>>{{R"("a": 1e71)", "a: is not a whole number"},
+                                                          {R"("a": -1)", "a: is not a whole number"},
+                                                          {R"("a": 1.5)", "a: is not a whole number"},
+                                                          {R"("a": "1")", "a: is not a whole number"},
+                                                          {R"("a": 0)", "a: is not the number of a frame"},
+                                                          {R"("a": 2)", "a: is not the number of a frame"},
+                                                          {R"("a\nb": 1e71)", "a\\nb: is not a whole number"}}) {
+        folder.write("table.json", R"({"spriteInfo": {"sheetContentWidth": 4, "sheetContentHeight": 4, "frames": [
+            {"x": 0, "y": 0, "width": 4, "height": 4, "sourceWidth": 4, "sourceHeight": 4, "sourceX": 0, "sourceY": 0}
+        ]}, "frameInfo": {)" + frame + "}}");
+        PictureLibrary fresh(renderer, folder.path(), {});
+        EXPECT_THAT([&] { fresh.loadSheet("sheet.png", "table.json"); },
+                    testing::ThrowsMessage<ResourceError>(testing::AllOf(testing::HasSubstr("table.json: " + fault),
+                                                                         testing::Not(testing::HasSubstr("\n")))))
+            << frame;
+    }
 }
 
 } // namespace

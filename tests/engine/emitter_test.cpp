@@ -3,7 +3,7 @@
 #include "support/test_engine.hpp"
 
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tombrelle::test {
 namespace {
@@ -115,6 +115,19 @@ TEST_F(EmitterTest, ReadsEveryShippedDefinitionAndRejectsAMisspeltField) {
     ParticleLibrary library(engine.pictures, folder.path(), Random(1));
     EXPECT_EQ(library.load("a.json").speedVariance, 7);
     EXPECT_THROW(library.load("b.json"), ResourceError);
+
+    // A fault quotes what the file holds on one line, even a name with a line break in it.
+    for (const auto& [field, fault] :
+         std::vector<std::pair<std::string, std::string>>{{R"("sped\nVariance": 7)", "unknown field sped\\nVariance"},
+                                                          {R"("speed": "7")", "speed: is not a number"},
+                                                          {R"("spe\ted": [7])", "spe\\ted: is not a number"}}) {
+        folder.write("graphics/particleDefinitions/c.json", R"({"texture": "burst-star.png", )" + field + "}");
+        ParticleLibrary fresh(engine.pictures, folder.path(), Random(1));
+        EXPECT_THAT([&] { fresh.load("c.json"); },
+                    testing::ThrowsMessage<ResourceError>(
+                        testing::AllOf(testing::HasSubstr("c.json: " + fault), testing::Not(testing::HasSubstr("\n")))))
+            << field;
+    }
 }
 
 } // namespace

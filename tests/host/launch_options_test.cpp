@@ -37,6 +37,9 @@ TEST(LaunchOptions, ABadOneIsNamedInOneLine) {
                                         {"--size", "640x99999999999"},
                                         {"--country", "FRA"},
                                         {"--country", "F1"},
+                                        {"--data-dir", ""},
+                                        {"--data-dir", "/dev/null/saves"},
+                                        {"--data-dir", "/dev/null/two\nlines"},
                                         {"--colour", "red"}}) {
         const std::vector arguments{option, value};
         EXPECT_THAT([&] { deviceFor(arguments); },

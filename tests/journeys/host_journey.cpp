@@ -2,6 +2,7 @@
 #include "engine/loop/scope.hpp"
 #include "harness/journey.hpp"
 #include "playtest/commands.hpp"
+#include "support/folders.hpp"
 
 namespace tombrelle::test {
 
@@ -90,6 +91,21 @@ TEST_F(Host, ABadCommandIsAnsweredAndEndsNothing) {
     }
     EXPECT_EQ(runCommand(game, "press sheet")["ok"], true);
     EXPECT_THAT(touches, ElementsAre(TouchPhase::began, TouchPhase::ended));
+    EXPECT_EQ(game.gameFault(), std::nullopt);
+}
+
+// Saves that cannot be opened fail every command, and the driver knows that the game did not run.
+using Driver = Journey;
+TEST_F(Driver, TellsAGameThatFailedByItselfFromACommandThatFailed) {
+    const TemporaryFolder folder;
+    for (const char* const save : {"documents/options.ice", "documents/options_backup.ice"})
+        std::filesystem::create_directories(folder.path() / save);
+    options.launch.dataFolder = folder.path();
+    Playtest& game = launch();
+    EXPECT_EQ(runCommand(game, "wait 100")["ok"], false);
+    EXPECT_EQ(runCommand(game, "look")["ok"], false);
+    ASSERT_TRUE(game.gameFault());
+    EXPECT_THAT(*game.gameFault(), testing::HasSubstr("options.ice"));
 }
 
 TEST_F(Host, AnAnswerLogsWhatHappenedSinceTheLastOne) {

@@ -24,7 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MonkeyCase{16, "android", ProfileStart::finished}, MonkeyCase{17, "amazon", ProfileStart::fresh},
                     MonkeyCase{18, "amazon", ProfileStart::middling}, MonkeyCase{19, "desktop", ProfileStart::finished},
                     MonkeyCase{20, "desktop", ProfileStart::fresh}, MonkeyCase{21, "simulator", ProfileStart::middling},
-                    MonkeyCase{22, "simulator", ProfileStart::finished}),
+                    MonkeyCase{22, "simulator", ProfileStart::finished},
+                    // Claims the daily reward while the counter is watched, which starts a count-up then.
+                    MonkeyCase{9403, "simulator", ProfileStart::middling}),
     [](const auto& info) {
         return fmt::format("{}_{}_{}", info.param.seed, info.param.device, nameOf(info.param.start));
     });

@@ -267,10 +267,12 @@ void Monkey::checkRules() {
 }
 
 // The counter may count for a while after a reward, and the menu may take its time to come back. Wherever the
-// counter stands still on the screen, in the menu or over a screen, it shows the balance.
+// counter stands still on the screen, in the menu or over a screen, it shows the balance. A reward may be claimed
+// while the monkey waits, and its count-up starts then, so the figure is read once it has stood still for a while.
 void Monkey::checkCounterAtRest() {
     constexpr double patience = 10'000;
     constexpr double countingTime = 3000;
+    constexpr double lookInterval = 250;
     // The flag of the menu is set from the end of a run on, while the run's last cards are still to come.
     const CoreModules& core = game->app().modules().core;
     const auto isQuiet = [&] { return !core.runFlags.inGame && game->buttonsOn() && !game->dialog(); };
@@ -285,11 +287,17 @@ void Monkey::checkCounterAtRest() {
     if (!game->waitUntil([&] { return isQuiet() && (isMenuUp() || counterPlace()); }, patience))
         return;
     const std::optional<Bounds> place = counterPlace();
-    wait(countingTime);
+    std::optional<int> shown = shownBalance(game->look());
+    for (double still = 0, waited = 0; still < countingTime && waited < countingTime + patience;
+         waited += lookInterval) {
+        wait(lookInterval);
+        const std::optional<int> now = shownBalance(game->look());
+        still = now == shown ? still + lookInterval : 0;
+        shown = now;
+    }
     if (!isQuiet() || (!isMenuUp() && (!place || counterPlace() != place)))
         return;
     const int balance = game->player().getValue(keys::currencyCounter);
-    const std::optional<int> shown = shownBalance(game->look());
     if (shown != balance)
         throw Fault(fmt::format("the counter shows {} of a balance of {}; {}",
                                 shown ? std::to_string(*shown) : "nothing", balance, describe(*game)));

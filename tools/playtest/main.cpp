@@ -34,16 +34,24 @@ void addOptions(CLI::App& commandLine, PlaytestOptions& options) {
     commandLine.footer("Commands:\n" + describeCommands());
 }
 
-void serve(Playtest& game) {
+// Answers whether the game ran without a fault of its own, and names the fault when it did not.
+bool hasRun(const Playtest& game) {
+    if (game.gameFault())
+        fmt::print(stderr, "playtest: the game did not run: {}\n", *game.gameFault());
+    return !game.gameFault();
+}
+
+bool serve(Playtest& game) {
     for (std::string line; std::getline(std::cin, line);) {
         std::string command;
         if (!(std::istringstream(line) >> command))
             continue;
         std::cout << runCommand(game, line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         if (command == "quit" && game.host().hasExited())
-            return;
+            return hasRun(game);
     }
     game.quit();
+    return hasRun(game);
 }
 
 } // namespace
@@ -58,7 +66,7 @@ int main(int argumentCount, char** arguments) {
         addOptions(commandLine, options);
         if (parseCommandLine(commandLine, argumentCount, arguments)) {
             Playtest game(std::move(options));
-            serve(game);
+            return serve(game) ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -78,7 +78,13 @@ GameHost& Playtest::liveHost() {
 void Playtest::step() {
     ++clock.frames;
     running->outside.http.awaitActivity(realTimeForHttp);
-    running->step();
+    try {
+        running->step();
+    } catch (const std::exception& error) {
+        if (!fault)
+            fault = error.what();
+        throw;
+    }
     sound.recordFrame();
 }
 

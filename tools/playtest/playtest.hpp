@@ -91,6 +91,10 @@ public:
         return static_cast<int>(log.events(event.name).size());
     }
 
+    // What first went wrong inside the game itself, such as saves that cannot be opened, as against a command that
+    // could not be carried out. Once there is one, the game has not run as it should.
+    const std::optional<std::string>& gameFault() const { return fault; }
+
     // A restart replaces all of these.
     GameHost& host() { return *running; }
     Engine& engine() { return running->engine; }
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<Graphics> graphics;
     SoundRecorder sound;
     std::unique_ptr<GameHost> running;
+    std::optional<std::string> fault;
 };
 
 } // namespace tombrelle

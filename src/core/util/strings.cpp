@@ -42,13 +42,18 @@ constexpr std::array alternatingCases{
 constexpr std::array<std::pair<char32_t, char32_t>, 4> oddPairs{
     {{0x178, 0xff}, {0x386, 0x3ac}, {0x38c, 0x3cc}, {0x4c0, 0x4cf}}};
 
-// Letters of the alphabets beyond ASCII, combining accents included, so that a letter keeps its accent.
+// Letters of the alphabets beyond ASCII, combining accents included, so that a letter keeps its accent. Among the
+// Japanese and Korean blocks only the syllables and ideographs count, not the marks and punctuation between them.
 constexpr std::array letterRanges{
     CodeRange{0xaa, 0xaa},     CodeRange{0xb5, 0xb5},     CodeRange{0xba, 0xba},     CodeRange{0xc0, 0xd6},
     CodeRange{0xd8, 0xf6},     CodeRange{0xf8, 0x2af},    CodeRange{0x300, 0x374},   CodeRange{0x376, 0x37d},
     CodeRange{0x37f, 0x37f},   CodeRange{0x386, 0x386},   CodeRange{0x388, 0x3f5},   CodeRange{0x3f7, 0x481},
-    CodeRange{0x483, 0x52f},   CodeRange{0x531, 0x1fff},  CodeRange{0x3040, 0xd7ff}, CodeRange{0xf900, 0xfdff},
-    CodeRange{0xfe70, 0xfefc}, CodeRange{0xff21, 0xff3a}, CodeRange{0xff41, 0xff5a}, CodeRange{0xff66, 0xffdc},
+    CodeRange{0x483, 0x52f},   CodeRange{0x531, 0x1fff},  CodeRange{0x3005, 0x3006}, CodeRange{0x3041, 0x3096},
+    CodeRange{0x3099, 0x309a}, CodeRange{0x309d, 0x309f}, CodeRange{0x30a1, 0x30fa}, CodeRange{0x30fc, 0x30ff},
+    CodeRange{0x3105, 0x312f}, CodeRange{0x3131, 0x318e}, CodeRange{0x31a0, 0x31bf}, CodeRange{0x31f0, 0x31ff},
+    CodeRange{0x3400, 0x4dbf}, CodeRange{0x4e00, 0x9fff}, CodeRange{0xa000, 0xa48c}, CodeRange{0xac00, 0xd7a3},
+    CodeRange{0xd7b0, 0xd7c6}, CodeRange{0xd7cb, 0xd7fb}, CodeRange{0xf900, 0xfdff}, CodeRange{0xfe70, 0xfefc},
+    CodeRange{0xff21, 0xff3a}, CodeRange{0xff41, 0xff5a}, CodeRange{0xff66, 0xffdc},
 };
 
 bool within(char32_t code, CodeRange range) {
@@ -81,19 +86,6 @@ char32_t lowerCase(char32_t code) {
     return code;
 }
 
-void appendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xc0 | code >> 6);
-        text += static_cast<char>(0x80 | (code & 0x3f));
-    } else {
-        text += static_cast<char>(0xe0 | code >> 12);
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
-        text += static_cast<char>(0x80 | (code & 0x3f));
-    }
-}
-
 // Calls `each` with every character of the text in turn.
 template <typename Each>
 void forEachCharacter(std::string_view text, Each each) {
@@ -113,7 +105,7 @@ std::string capitalised(std::string_view text) {
         if (character.code)
             appendUtf8(result, first ? upperCase(*character.code) : lowerCase(*character.code));
         else
-            result += character.bytes;
+            result += character.shown();
         first = false;
     });
     return result;
@@ -151,24 +143,51 @@ std::string replaceAll(std::string text, std::string_view placeholder, std::stri
     return text;
 }
 
+void appendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xc0 | code >> 6);
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xe0 | code >> 12);
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        text += static_cast<char>(0xf0 | code >> 18);
+        text += static_cast<char>(0x80 | (code >> 12 & 0x3f));
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+        text += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
 Utf8Character getCharAndByte(std::string_view text, std::size_t index, int extraBytes) {
     if (index >= text.size())
         return {.lastByte = index, .extraBytes = extraBytes};
 
     const auto first = static_cast<unsigned char>(text[index]);
-    const int leadingOnes = std::countl_one(first);
-    if (leadingOnes == 0)
-        return {text.substr(index, 1), first, index, extraBytes};
+    const int length = first >= 0xc2 && first <= 0xf4 ? std::countl_one(first) : 1;
+    if (length == 1)
+        return {text.substr(index, 1), first < 0x80 ? std::optional<char32_t>(first) : std::nullopt, index, extraBytes};
 
-    const std::string_view bytes = text.substr(index, leadingOnes == 2 ? 2 : 3);
-    const int extra = static_cast<int>(bytes.size()) - 1;
-    Utf8Character character{.bytes = bytes, .lastByte = index + extra, .extraBytes = extraBytes + extra};
-    if (extra > 0 && leadingOnes == extra + 1) {
-        char32_t code = first & (0x7f >> leadingOnes);
-        for (const char byte : bytes.substr(1))
-            code = code << 6 | (byte & 0x3f);
-        character.code = code;
+    // The second byte's range also refuses a longer form of a shorter character, the halves of UTF-16 pairs and
+    // codes beyond the last one.
+    const unsigned char lowest = first == 0xe0 ? 0xa0 : first == 0xf0 ? 0x90 : 0x80;
+    const unsigned char highest = first == 0xed ? 0x9f : first == 0xf4 ? 0x8f : 0xbf;
+    char32_t code = first & (0x7f >> length);
+    std::size_t taken = 1;
+    for (; taken < static_cast<std::size_t>(length) && index + taken < text.size(); ++taken) {
+        const auto byte = static_cast<unsigned char>(text[index + taken]);
+        const bool fits = taken == 1 ? byte >= lowest && byte <= highest : byte >= 0x80 && byte <= 0xbf;
+        if (!fits)
+            break;
+        code = code << 6 | (byte & 0x3f);
     }
+    const int extra = static_cast<int>(taken) - 1;
+    Utf8Character character{
+        .bytes = text.substr(index, taken), .lastByte = index + extra, .extraBytes = extraBytes + extra};
+    if (taken == static_cast<std::size_t>(length))
+        character.code = code;
     return character;
 }
 

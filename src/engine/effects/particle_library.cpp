@@ -1,6 +1,7 @@
 #include "engine/effects/particle_library.hpp"
 
 #include "engine/json_file.hpp"
+#include "engine/json_number.hpp"
 #include "engine/render/picture_library.hpp"
 
 namespace tombrelle {
@@ -13,9 +14,10 @@ EmitterSettings settingsFrom(const nlohmann::json& json, PictureLibrary& picture
         .trail = json.value("trail", false),
         .radial = json.value("radial", false),
     };
-    for (const auto& [name, value] : json.items()) {
+    for (const auto& entry : json.items()) {
+        const std::string& name = entry.key();
         const bool isRead = name == "texture" || name == "additive" || name == "trail" || name == "radial";
-        if (!isRead && !settings.set(name, value.get<double>()))
+        if (!isRead && !settings.set(name, numberAt<double>(json, name)))
             throw std::invalid_argument("unknown field " + name);
     }
     return settings;

@@ -1,6 +1,7 @@
 #include "engine/effects/skeleton_reader.hpp"
 
 #include "engine/json_file.hpp"
+#include "engine/json_number.hpp"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ const json& part(const json& object, const std::string& name) {
 }
 
 double number(const json& object, const char* name, double usual) {
-    const double value = object.value(name, usual);
+    const double value = numberAt<double>(object, name, usual);
     if (std::abs(value) > largestNumber)
         throw std::invalid_argument(std::string(name) + " is out of range");
     return value;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tombrelle {
@@ -20,6 +21,9 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 };
+
+// Decodes the bytes of a PNG or JPEG file, or answers nothing for one that is malformed or too large to show.
+std::optional<Bitmap> decodeBitmap(std::string_view encoded);
 
 // Reads a PNG or JPEG file, or answers nothing.
 std::optional<Bitmap> readBitmap(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "engine/render/picture_library.hpp"
 
 #include "engine/json_file.hpp"
+#include "engine/json_number.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace tombrelle {
@@ -8,7 +9,7 @@ namespace tombrelle {
 namespace {
 
 Picture frameOf(const Picture& sheet, Size sheetSize, const nlohmann::json& frame) {
-    const auto number = [&](const char* key) { return frame.at(key).get<double>(); };
+    const auto number = [&](const char* key) { return numberAt<double>(frame, key); };
     const auto shares = [&](double x, double y, Size whole) {
         if (whole.width <= 0 || whole.height <= 0)
             throw std::invalid_argument("a size is not above 0");
@@ -64,10 +65,15 @@ ImageSheet PictureLibrary::loadSheet(std::string_view picturePath, std::string_v
     const Picture whole = load(picturePath);
     return readJsonFile(resourceFolder / frameTablePath, [&](const nlohmann::json& table) {
         const nlohmann::json& layout = table.at("spriteInfo");
-        const Size size{layout.at("sheetContentWidth"), layout.at("sheetContentHeight")};
+        const Size size{numberAt<double>(layout, "sheetContentWidth"), numberAt<double>(layout, "sheetContentHeight")};
+        const nlohmann::json& frames = layout.at("frames");
         ImageSheet sheet;
         for (const auto& [name, index] : table.at("frameInfo").items()) {
-            Picture& frame = sheet[name] = frameOf(whole, size, layout.at("frames").at(index.get<std::size_t>() - 1));
+            // Frames are counted from 1.
+            const auto number = numberAt<std::size_t>(table.at("frameInfo"), name);
+            if (number < 1 || number > frames.size())
+                throw std::invalid_argument(name + ": is not the number of a frame");
+            Picture& frame = sheet[name] = frameOf(whole, size, frames.at(number - 1));
             frame.name = keep(name);
         }
         return sheet;

@@ -4,6 +4,7 @@
 #include "core/properties/services.hpp"
 #include "engine/effects/skeleton_reader.hpp"
 #include "engine/json_file.hpp"
+#include "engine/json_number.hpp"
 #include "engine/render/bitmap.hpp"
 
 namespace tombrelle {
@@ -14,7 +15,9 @@ constexpr double defaultItemY = -50;
 
 PromoItem readPlacement(const std::filesystem::path& promoFolder) {
     return readJsonFile(promoFolder / "data.json", [](const nlohmann::json& data) {
-        PromoItem item{.x = data.value("x", 0.0), .y = data.value("y", 0.0), .scale = data.value("scale", 1.0)};
+        PromoItem item{.x = numberAt<double>(data, "x", 0.0),
+                       .y = numberAt<double>(data, "y", 0.0),
+                       .scale = numberAt<double>(data, "scale", 1.0)};
         if (data.contains("oneLink"))
             item.oneLink = data["oneLink"].get<std::string>();
         return item;

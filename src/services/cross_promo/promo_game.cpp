@@ -1,6 +1,7 @@
 #include "services/cross_promo/promo_game.hpp"
 
 #include "engine/files.hpp"
+#include "engine/json_number.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,17 @@ constexpr FieldNames cacheFields{"name", "appId", "icon", "iconVersion", "url", 
 const json& member(const json& object, const char* name) {
     static const json absent;
     return object.contains(name) ? object[name] : absent;
+}
+
+// A place in the list, written as a whole number that fits.
+std::optional<int> orderOf(const json& order) {
+    if (!order.is_number_integer())
+        return std::nullopt;
+    try {
+        return numberFrom<int>(order);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<PromoGameEntry> entryOf(const json& record, const FieldNames& fields, int order) {
@@ -78,8 +90,8 @@ std::optional<PromoGames> decodeGamesCache(std::string_view cache) {
         return std::nullopt;
     PromoGames games;
     for (const auto& [appId, record] : root.items()) {
-        const json& order = member(record, "order");
-        const auto entry = order.is_number_integer() ? entryOf(record, cacheFields, order) : std::nullopt;
+        const std::optional<int> order = orderOf(member(record, "order"));
+        const auto entry = order ? entryOf(record, cacheFields, *order) : std::nullopt;
         if (entry && entry->appId == appId)
             games[appId] = *entry;
     }

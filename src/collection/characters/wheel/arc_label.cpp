@@ -16,7 +16,7 @@ std::unique_ptr<Group> arcLabel(const Toolkit& toolkit, double radius, std::stri
         const Utf8Character character = getCharAndByte(text, index);
         index = character.lastByte + 1;
 
-        Text& letter = toolkit.addText(letters, std::string(character.bytes), {.fontSize = fontSize, .color = color});
+        Text& letter = toolkit.addText(letters, std::string(character.shown()), {.fontSize = fontSize, .color = color});
         const double angle = degrees((letter.width() + letterSpacing) / radius);
         letter.rotation = written + angle / 2;
         letter.moveTo(polar(letter.rotation - 90, radius));
