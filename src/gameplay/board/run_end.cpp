@@ -32,6 +32,9 @@ void RunEnd::endRun(int score) {
     events.dispatch(eventTypeRunOver);
     events.dispatch(eventTypeSetHueFromInnerRing);
     events.dispatch(showChallengeCompletedPopup, {.callback = scope.guard([this, score] { finish(score); })});
+    // The run's stars, score and counts and the challenge it beat are written from its fall, not seconds later when
+    // the menu comes back. A flush, since the frame of the fall must not wait for the disk.
+    player.flush();
 }
 
 void RunEnd::finish(int score) {
