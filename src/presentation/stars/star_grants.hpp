@@ -6,8 +6,9 @@ namespace tombrelle {
 class Dispatcher;
 class Player;
 
-// Adds to the balance and tells everybody but the counter. The granter sends `eventTypeAnimateUpdateCurrency` when its
-// own animation is ready for the count.
+// Adds to the balance, writes the profile and tells everybody but the counter. The granter sends
+// `eventTypeAnimateUpdateCurrency` when its own animation is ready for the count. Whatever else the grant changes
+// (a day marked as taken, a reward no longer owed) is changed first, so that the same write holds it.
 void creditStars(Dispatcher& events, Player& player, int amount);
 
 // The same, with the count started at once.
