@@ -87,6 +87,7 @@ void ChallengeRewardButton::winCharacter(CharacterSelection& selection, const Ca
         selection.oneTimeCharacter = &character;
     events.dispatch(eventTypeCharacterUnlocked, {.character = character.id});
     events.dispatch(eventTypeGACharacterUnlocked, {.unlocked_characters_number = player.getUnlockedCharactersCount()});
+    player.store(); // the character is shown won at once, so it is on disk before the next frame
 
     constexpr double portraitScale = 0.6;
     auto& portrait = image.add<Group>();
@@ -135,8 +136,8 @@ void ChallengeRewardButton::claim(Claim how) {
 }
 
 void ChallengeRewardButton::payStars(double stayTime) {
-    creditStars(events, player, starsRewarded);
     player.removeValue(keys::currencyChallengeRewardNotGranted);
+    creditStars(events, player, starsRewarded);
 
     const auto slideOut = [this] {
         fadeTrans = scope.transition(
