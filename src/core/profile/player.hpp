@@ -84,6 +84,7 @@ public:
 
     // Starts writing the profile now, without holding up the frame.
     void flush() { options.flush(); }
+    void flushNextFrame() { options.flushNextFrame(); }
 
     // Writes the profile, waits for the disk and answers whether it worked: for purchases and for leaving the game.
     bool store() { return options.store(); }

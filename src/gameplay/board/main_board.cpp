@@ -145,7 +145,7 @@ void MainBoard::offerReviveOrEndRun() {
                        .reviveCallback = sinceGameOver.guard([this](RevivePayment payment) { revive(payment); }),
                        .afterNoRevive = endRun});
     // The run so far is written while the offer waits, as the end of a run writes it: a game lost meanwhile keeps it.
-    context.player.flush();
+    context.player.flushNextFrame();
 }
 
 void MainBoard::revive(RevivePayment payment) {
@@ -153,7 +153,7 @@ void MainBoard::revive(RevivePayment payment) {
     if (payment == RevivePayment::stars) {
         stars.payForRevive();
         events.dispatch(eventTypeGAReviveUsed, {.option = "stars"});
-        context.player.flush(); // the balance on disk never holds stars that were spent
+        context.player.flushNextFrame(); // the balance on disk never holds stars that were spent
     } else {
         events.dispatch(eventTypeGAReviveUsed, {.option = "video"});
         events.dispatch(eventTypeGAReviveVideo);

@@ -5,14 +5,15 @@
 
 namespace tombrelle {
 
-void creditStars(Dispatcher& events, Player& player, int amount) {
+void creditStars(Dispatcher& events, Player& player, int amount, Saving saving) {
     events.dispatch(eventTypeSetCurrencyListener, {.state = false});
     player.setIncrValue(keys::currencyCounter, amount, doNotWriteToFile);
     events.dispatch(eventTypeStarsCountChanged, {.value = player.getValue(keys::currencyCounter), .last = true});
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
-    // Stars that the player has seen given are on disk before the next frame. They are given outside a run, where a
-    // frame may wait for the disk.
-    player.store();
+    if (saving == Saving::waitForDisk)
+        player.store();
+    else
+        player.flush();
 }
 
 void grantStars(Dispatcher& events, Player& player, int amount) {

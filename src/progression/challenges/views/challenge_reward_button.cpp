@@ -136,8 +136,10 @@ void ChallengeRewardButton::claim(Claim how) {
 }
 
 void ChallengeRewardButton::payStars(double stayTime) {
+    // Paid as the menu moves in after a run, whose frames must not wait for the disk. Until the write is done, the
+    // files still hold the reward as owed, and the next launch pays it.
     player.removeValue(keys::currencyChallengeRewardNotGranted);
-    creditStars(events, player, starsRewarded);
+    creditStars(events, player, starsRewarded, Saving::handOver);
 
     const auto slideOut = [this] {
         fadeTrans = scope.transition(
