@@ -87,7 +87,9 @@ void ChallengeRewardButton::winCharacter(CharacterSelection& selection, const Ca
         selection.oneTimeCharacter = &character;
     events.dispatch(eventTypeCharacterUnlocked, {.character = character.id});
     events.dispatch(eventTypeGACharacterUnlocked, {.unlocked_characters_number = player.getUnlockedCharactersCount()});
-    player.store(); // the character is shown won at once, so it is on disk before the next frame
+    // Won as the menu moves in after a run, whose frames must not wait for the disk. Until the write is done, the files
+    // still hold the run's completed challenge, and the next launch offers this same character again.
+    player.flush();
 
     constexpr double portraitScale = 0.6;
     auto& portrait = image.add<Group>();
