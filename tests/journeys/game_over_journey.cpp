@@ -130,8 +130,12 @@ TEST_F(Dying, WhatARunEarnedIsOnDiskFromItsFallAndCountsOnceThroughARevive) {
     }
 
     game().wait(2000);
-    game().player().setIncrValue(keys::currencyCounter, 500);
+    game().player().setIncrValue(keys::currencyCounter, 500, doNotWriteToFile);
     game().press("reviveButton");
+    ASSERT_TRUE(game().waitForEvent(eventTypeStartGame));
+    game().step();
+    EXPECT_EQ(profileOnDisk()["currencyCounter"], game().player().getValue(keys::currencyCounter))
+        << "the revive's price is paid on disk too";
     bot().jump(3);
     bot().miss();
     EXPECT_EQ(game().count(eventTypeRunOver), 1);
