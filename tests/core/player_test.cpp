@@ -84,6 +84,33 @@ TEST_F(PlayerTest, FinishedRunsFeedTheScoreStatistics) {
     EXPECT_EQ(player.getTodaysBestScore(), 0);
 }
 
+// A revived run falls twice and counts once: its second fall takes the place of the first, and the next run counts
+// anew.
+TEST_F(PlayerTest, ARevivedRunCountsOnceWithItsLastFall) {
+    player.setBestScore(10);
+    player.beginRun();
+    player.handleStatistics(PickupKind::star);
+    player.recordFall(12);
+    player.handleStatistics(PickupKind::star);
+    player.recordFall(14);
+    EXPECT_EQ(player.getTimesPlayed(), 2);
+    EXPECT_EQ(player.getTotalScore(), 24);
+    EXPECT_DOUBLE_EQ(player.getAverageScore(), 12);
+    EXPECT_EQ(player.getBestScore(), 14);
+    EXPECT_TRUE(player.getValue(keys::newBestScore));
+    EXPECT_THAT(player.getValue(keys::top10Scores), ElementsAre(14, 10));
+    EXPECT_THAT(player.getValue(keys::top100Scores), ElementsAre(14, 10));
+    EXPECT_THAT(player.getValue(keys::top10Stars), ElementsAre(2, 0));
+
+    player.beginRun();
+    player.resetSession();
+    player.recordFall(3);
+    EXPECT_EQ(player.getTimesPlayed(), 3);
+    EXPECT_EQ(player.getBestScore(), 14) << "the best of an earlier run stays";
+    EXPECT_FALSE(player.getValue(keys::newBestScore));
+    EXPECT_THAT(player.getValue(keys::top10Scores), ElementsAre(14, 10, 3));
+}
+
 TEST_F(PlayerTest, PickupsAreTalliedForEachRun) {
     player.setValue(keys::timesPlayed, 3);
     player.setValue(keys::averageCurrency, 2);

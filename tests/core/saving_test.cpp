@@ -252,6 +252,32 @@ TEST_F(Saving, ChangesAreBatchedIntoOneFlush) {
     EXPECT_EQ(filesWritten(), 2);
 }
 
+// A change made in a frame that has enough to do is handed to the writer in the next frame, once, with whatever that
+// frame changes too.
+TEST_F(Saving, AFlushForTheNextFrameWritesOnceThere) {
+    launch();
+    options->awaitFlush();
+    disk.renames = 0;
+    const auto change = [this](const ProfileKey<int>& key, int value) {
+        options->record.edit(key) = value;
+        options->noteChange();
+    };
+
+    change(keys::currencyCounter, 5);
+    options->flushNextFrame();
+    options->awaitFlush();
+    EXPECT_EQ(disk.renames.exchange(0), 0) << "nothing in the frame of the change";
+    change(keys::timesPlayed, 2);
+    loop.step();
+    options->awaitFlush();
+    EXPECT_EQ(disk.renames.exchange(0), 2);
+    EXPECT_EQ(signedStarsIn(mainFile), 5);
+    EXPECT_EQ(savedIn(backupFile)["timesPlayed"], 2);
+    loop.step();
+    options->awaitFlush();
+    EXPECT_EQ(disk.renames.exchange(0), 0);
+}
+
 TEST_F(Saving, FlushesThatPileUpBehindASlowDiskLeaveTheNewestRecord) {
     launch();
     std::unique_lock slow(disk.slowness);

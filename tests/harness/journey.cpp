@@ -1,6 +1,10 @@
 #include "harness/journey.hpp"
 
+#include "app/app.hpp"
+#include "app/modules.hpp"
+#include "core/profile/profile_boxes.hpp"
 #include "progression/daily_reward/daily_calendar.hpp"
+#include "support/folders.hpp"
 
 #include <fmt/format.h>
 
@@ -51,6 +55,17 @@ Playtest& Journey::start() {
     Playtest& game = launch();
     game.wait(startUpTime);
     return game;
+}
+
+nlohmann::json Journey::profileOnDisk() {
+    playtest->app().modules().core.options.awaitFlush();
+    const TemporaryFolder copy;
+    for (const auto& file : std::filesystem::directory_iterator(playtest->host().platform.folders.documents))
+        if (file.path().filename().string().starts_with("options"))
+            std::filesystem::copy(file.path(), copy.path() / file.path().filename());
+    Disk disk;
+    Ice ice(copy.path(), options.build.SAVE_SIGNING_TEXT, disk);
+    return ProfileBoxes(ice, options.now).restore();
 }
 
 void Journey::TearDown() {

@@ -18,6 +18,10 @@ protected:
     // The same, stopping before the first frame.
     Playtest& launch();
 
+    // The profile that the next launch would find if the game died now, read from a copy of the save files. Writes
+    // that the game has already handed to its writing thread are let finish first; nothing else is written.
+    nlohmann::json profileOnDisk();
+
     // A failed journey prints what was on the screen and what happened last.
     void TearDown() override;
 

@@ -101,7 +101,48 @@ TEST_F(Dying, AReviveForStarsGoesOnWithTheScoreOncePerRun) {
 
     bot().miss();
     EXPECT_EQ(game().count(eventTypeRunOver), 1);
-    EXPECT_EQ(game().player().getTimesPlayed(), 11) << "both game overs are recorded";
+    EXPECT_EQ(game().player().getTimesPlayed(), 10) << "a revived run counts once";
+}
+
+// The next launch would find the run from the frame after its fall, while the revive is offered and again at its
+// end, counted once, and not only when the menu comes back seconds later.
+TEST_F(Dying, WhatARunEarnedIsOnDiskFromItsFallAndCountsOnceThroughARevive) {
+    beginLaterRun(20);
+    bot().appetites.stars = Appetite::seek;
+    const auto expectOnDisk = [this](int score) {
+        game().step();
+        const nlohmann::json saved = profileOnDisk();
+        const Player& player = game().player();
+        EXPECT_EQ(saved["timesPlayed"], 10);
+        EXPECT_EQ(saved["previousScore"], score);
+        EXPECT_EQ(saved["top10Scores"], nlohmann::json::array({score}));
+        EXPECT_EQ(saved["currencyCounter"], player.getValue(keys::currencyCounter));
+        EXPECT_EQ(saved["starsPickedUp"], player.getValue(keys::starsPickedUp));
+        EXPECT_EQ(saved["top10Stars"], nlohmann::json::array({player.getValue(keys::starsPickedUp)}));
+    };
+
+    ASSERT_EQ(bot().jump(17), 17);
+    bot().miss();
+    ASSERT_GT(game().player().getValue(keys::starsPickedUp), 0);
+    {
+        SCOPED_TRACE("while the revive is offered");
+        expectOnDisk(17);
+    }
+
+    game().wait(2000);
+    game().player().setIncrValue(keys::currencyCounter, 500, doNotWriteToFile);
+    game().press("reviveButton");
+    ASSERT_TRUE(game().waitForEvent(eventTypeStartGame));
+    game().step();
+    EXPECT_EQ(profileOnDisk()["currencyCounter"], game().player().getValue(keys::currencyCounter))
+        << "the revive's price is paid on disk too";
+    bot().jump(3);
+    bot().miss();
+    EXPECT_EQ(game().count(eventTypeRunOver), 1);
+    {
+        SCOPED_TRACE("at the end of the revived run");
+        expectOnDisk(bot().score());
+    }
 }
 
 TEST_F(Dying, AnIgnoredReviveEndsTheRun) {

@@ -56,6 +56,7 @@ void PowerupsScreen::payForUpgrade(int price) {
         events.dispatch(characterBoughtNotEnoughCurrency);
     events.dispatch(eventTypeStarsCountChanged, {.value = balance});
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
+    needs.player.store(); // the new level and its price, in one write before the next frame
 }
 
 void PowerupsScreen::offerStars() {

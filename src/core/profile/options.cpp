@@ -14,13 +14,15 @@ Options::Options(EventLoop& loop, const WallClock& clock, const SaveLocation& lo
     record.read(writer->restore());
     store();
     scope.listen(enterFrame, [this] {
-        if (pendingFlush.isPending() && payloadIsStale)
+        if (std::exchange(isFlushDueNextFrame, false))
+            flush();
+        else if (pendingFlush.isPending() && payloadIsStale)
             preparePayload();
     });
 }
 
 Options::~Options() {
-    if (pendingFlush.isPending())
+    if (pendingFlush.isPending() || isFlushDueNextFrame)
         flush();
 }
 
@@ -31,6 +33,7 @@ void Options::scheduleFlush() {
 
 void Options::flush() {
     pendingFlush.cancel();
+    isFlushDueNextFrame = false;
     if (payloadIsStale || !payload)
         preparePayload();
     writer->write(std::move(*payload), clock.now());

@@ -37,6 +37,9 @@ public:
     // Starts writing now. The frame does not wait for the disk.
     void flush();
 
+    // Starts writing in the next frame: for a change made in a frame that has enough to do already.
+    void flushNextFrame() { isFlushDueNextFrame = true; }
+
     // Writes now and waits. Answers whether the next launch will find the profile as it is.
     bool store();
 
@@ -62,6 +65,7 @@ private:
     // that the frame in which the flush comes due, often a quiet one, only hands it over.
     std::unique_ptr<nlohmann::json> payload;
     bool payloadIsStale = true;
+    bool isFlushDueNextFrame = false;
 
     Scope scope;
 };

@@ -20,6 +20,21 @@ struct RunTally {
     int powerups = 0;
 };
 
+// What counting a run changes, so that a revived run can be counted again in place of its first count.
+struct ScoreRecords {
+    double averageScore = 0;
+    int timesPlayed = 0;
+    int totalScore = 0;
+    bool newBestScore = false;
+    int bestScore = 0;
+    int todaysBestScore = 0;
+    int lastDayPlayed = 0;
+    std::vector<int> top10Stars;
+    std::vector<int> top10Powerups;
+    std::vector<int> top10Scores;
+    std::vector<int> top100Scores;
+};
+
 struct CharactersStats {
     double percentage = 0;
     int won = 0; // beyond the two that everybody owns
@@ -69,6 +84,7 @@ public:
 
     // Starts writing the profile now, without holding up the frame.
     void flush() { options.flush(); }
+    void flushNextFrame() { options.flushNextFrame(); }
 
     // Writes the profile, waits for the disk and answers whether it worked: for purchases and for leaving the game.
     bool store() { return options.store(); }
@@ -85,6 +101,10 @@ public:
     int getTodaysBestScore();
     double getAverageScore(std::optional<int> decimals = {}) const;
     void setBestScore(int score); // records any finished run, best or not
+    // Records the run as it stands when the hero falls. After a revive it falls again, and that record takes the place
+    // of this one: every run counts once, with its last score and all of its stars.
+    void recordFall(int score);
+    void beginRun() { recordsBeforeRun.reset(); }
     void handleStatistics(PickupKind pickup);
     void resetSession() { currentSession = {}; }
 
@@ -138,6 +158,8 @@ public:
 
 private:
     void noteChange(Write write);
+    ScoreRecords scoreRecords() const;
+    void restoreScoreRecords(ScoreRecords records);
     void dropImpossibleValues();
     double statistic(std::string_view name) const;
     CharacterList notOwned(CategoryId category) const;
@@ -146,6 +168,7 @@ private:
     Dispatcher& events;
     const WallClock& clock;
     RunTally currentSession;
+    std::optional<ScoreRecords> recordsBeforeRun; // from the run's first fall
     std::optional<WaitingGift> waitingGift;
 };
 

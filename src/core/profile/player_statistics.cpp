@@ -45,6 +45,42 @@ void Player::setBestScore(int score) {
     enterRanking(editValue(keys::top100Scores, doNotWriteToFile), score, 100);
 }
 
+void Player::recordFall(int score) {
+    if (recordsBeforeRun)
+        restoreScoreRecords(*recordsBeforeRun);
+    else
+        recordsBeforeRun = scoreRecords();
+    setBestScore(score);
+}
+
+ScoreRecords Player::scoreRecords() const {
+    return {.averageScore = getValue(keys::averageScore),
+            .timesPlayed = getValue(keys::timesPlayed),
+            .totalScore = getValue(keys::totalScore),
+            .newBestScore = getValue(keys::newBestScore),
+            .bestScore = getValue(keys::bestScore),
+            .todaysBestScore = getValue(keys::todaysBestScore),
+            .lastDayPlayed = getValue(keys::lastDayPlayed),
+            .top10Stars = getValue(keys::top10Stars),
+            .top10Powerups = getValue(keys::top10Powerups),
+            .top10Scores = getValue(keys::top10Scores),
+            .top100Scores = getValue(keys::top100Scores)};
+}
+
+void Player::restoreScoreRecords(ScoreRecords records) {
+    setValue(keys::averageScore, records.averageScore, doNotWriteToFile);
+    setValue(keys::timesPlayed, records.timesPlayed, doNotWriteToFile);
+    setValue(keys::totalScore, records.totalScore, doNotWriteToFile);
+    setValue(keys::newBestScore, records.newBestScore, doNotWriteToFile);
+    setValue(keys::bestScore, records.bestScore, doNotWriteToFile);
+    setValue(keys::todaysBestScore, records.todaysBestScore, doNotWriteToFile);
+    setValue(keys::lastDayPlayed, records.lastDayPlayed, doNotWriteToFile);
+    setValue(keys::top10Stars, std::move(records.top10Stars), doNotWriteToFile);
+    setValue(keys::top10Powerups, std::move(records.top10Powerups), doNotWriteToFile);
+    setValue(keys::top10Scores, std::move(records.top10Scores), doNotWriteToFile);
+    setValue(keys::top100Scores, std::move(records.top100Scores), doNotWriteToFile);
+}
+
 void Player::handleStatistics(PickupKind pickup) {
     const bool isStar = pickup == PickupKind::star;
     ++(isStar ? currentSession.stars : currentSession.powerups);

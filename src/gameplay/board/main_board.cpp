@@ -49,6 +49,7 @@ void MainBoard::startGame(bool afterRevive) {
     if (!afterRevive) {
         score.reset();
         reviveWidget.reviveUsed = false;
+        context.player.beginRun();
     }
     boardState.jumpsAfterStartOrRevive = 0;
     runFlags.inGame = true;
@@ -114,7 +115,7 @@ void MainBoard::gameOver() {
 }
 
 void MainBoard::tryToSaveBestScore() {
-    context.player.setBestScore(boardState.currentScore);
+    context.player.recordFall(boardState.currentScore);
     context.player.setValue(keys::previousScore, boardState.currentScore, doNotWriteToFile);
     events.dispatch(saveHighScoreLeaderBoardEvent, {.value = boardState.currentScore});
 }
@@ -143,6 +144,8 @@ void MainBoard::offerReviveOrEndRun() {
                        .verdict = verdict,
                        .reviveCallback = sinceGameOver.guard([this](RevivePayment payment) { revive(payment); }),
                        .afterNoRevive = endRun});
+    // The run so far is written while the offer waits, as the end of a run writes it: a game lost meanwhile keeps it.
+    context.player.flushNextFrame();
 }
 
 void MainBoard::revive(RevivePayment payment) {
@@ -150,6 +153,7 @@ void MainBoard::revive(RevivePayment payment) {
     if (payment == RevivePayment::stars) {
         stars.payForRevive();
         events.dispatch(eventTypeGAReviveUsed, {.option = "stars"});
+        context.player.flushNextFrame(); // the balance on disk never holds stars that were spent
     } else {
         events.dispatch(eventTypeGAReviveUsed, {.option = "video"});
         events.dispatch(eventTypeGAReviveVideo);

@@ -32,6 +32,10 @@ void RunEnd::endRun(int score) {
     events.dispatch(eventTypeRunOver);
     events.dispatch(eventTypeSetHueFromInnerRing);
     events.dispatch(showChallengeCompletedPopup, {.callback = scope.guard([this, score] { finish(score); })});
+    // The run's stars, score and counts and the challenge it beat are written from its fall, not seconds later when
+    // the menu comes back. Handed to the writing thread, since the frames of a fall must not wait for the disk, and in
+    // the next frame, since this one has the most to do of the whole run.
+    player.flushNextFrame();
 }
 
 void RunEnd::finish(int score) {

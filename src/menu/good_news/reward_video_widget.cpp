@@ -32,14 +32,6 @@ RewardVideoWidget::RewardVideoWidget(Toolkit& toolkit, Player& player, Scope& la
                      {.x = price.boundsInParent().xMax + 2, .y = price.y - 3, .scale = 0.6, .anchorX = 0});
     image.setFillColor(properties::defaultDarkColor);
     setScale(startScale);
-
-    // The game may never come back from a suspend.
-    scope.listen(systemEvent, [this] {
-        if (stars != Stars::owed)
-            return;
-        credit();
-        this->player.store();
-    });
 }
 
 void RewardVideoWidget::animIconLoopStart() {
@@ -83,8 +75,10 @@ void RewardVideoWidget::watchVideo() {
     events.dispatch(eventTypeWatchVideoForReward, {.callback = eventTypeAfterAdWatch});
 }
 
+// The stars are the player's from the answer on, while the counter counts them only once the widget has shown them.
 void RewardVideoWidget::reward() {
-    stars = Stars::owed;
+    creditStars(events, player, amount);
+    isCountOwed = true;
     scope.transition(image,
                      {.alpha = 0, .time = fadeTime, .ease = Ease::inCirc, .onComplete = [this] { showReward(); }});
 }
@@ -98,21 +92,12 @@ void RewardVideoWidget::showReward() {
     for (const auto& part : addRewardLine(toolkit, *this, amount, look).children())
         scope.transition(*part, {.alpha = 1, .time = fadeTime, .ease = Ease::inCirc});
 
-    credit();
     scope.after(properties::eachGoldBrickRewardedVideoAddTime, [this] { settle(); });
     scope.after(fadeTime + 3000, [this] { leave(); });
 }
 
-void RewardVideoWidget::credit() {
-    if (stars != Stars::owed)
-        return;
-    stars = Stars::creditedButNotCounted;
-    creditStars(events, player, amount);
-}
-
 void RewardVideoWidget::settle() {
-    credit();
-    if (std::exchange(stars, Stars::notOwed) != Stars::notOwed)
+    if (std::exchange(isCountOwed, false))
         events.dispatch(eventTypeAnimateUpdateCurrency, {.value = amount});
 }
 

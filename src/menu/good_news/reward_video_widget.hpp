@@ -17,13 +17,10 @@ public:
     void animIconLoopStop() override;
 
 private:
-    enum class Stars { notOwed, owed, creditedButNotCounted };
-
     void watchVideo();
     void reward();
     void showReward();
     void leave();
-    void credit();
     void settle();
     void finalize() override { settle(); }
 
@@ -31,7 +28,7 @@ private:
     Scope& lasting;
     Image& icon;
     bool pressed = false;
-    Stars stars = Stars::notOwed;
+    bool isCountOwed = false; // credited, and not yet counted on the counter
     Scope& beat = makeScope();
     Scope& rocking = makeScope();
 };

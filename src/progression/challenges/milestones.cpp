@@ -15,7 +15,9 @@ void topUpOnce(Player& player, Dispatcher& events, const ProfileKey<bool>& done,
     const int missing = price - (player.getValue(keys::currencyCounter) + properties::currencyChallengeRewardAmount);
     if (missing <= 0)
         return;
-    player.setIncrValue(keys::currencyCounter, missing);
+    player.setIncrValue(keys::currencyCounter, missing, doNotWriteToFile);
+    // A flush: this comes as the menu moves in, whose frames must not wait for the disk.
+    player.flush();
     events.dispatch(eventTypeStarsCountChangedManually, {.value = player.getValue(keys::currencyCounter)});
 }
 

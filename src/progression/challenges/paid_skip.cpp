@@ -46,6 +46,7 @@ void PaidSkip::buy() {
     player.removeValue(keys::previousChallengeProgress);
     events.dispatch(eventTypeChallengeSkipped);
     callForReward();
+    player.store(); // the price and the step up the ladder, in one write before the next frame
     events.dispatch(eventTypeToggleButton, {.state = true});
 }
 

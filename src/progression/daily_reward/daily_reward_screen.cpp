@@ -121,9 +121,9 @@ void DailyRewardScreen::finalize() {
 
 void DailyRewardScreen::claimStars(int amount, const Callback& showCallback) {
     todaysRow->animateStarsReward([this, amount, showCallback] {
+        needs.player.dailyRewardGranted(state.today);
         grantStars(events, needs.player, amount);
         callIfSet(showCallback);
-        needs.player.dailyRewardGranted(state.today);
         endClaim();
     });
 }
@@ -153,6 +153,7 @@ const CharacterDefinition& DailyRewardScreen::winSecretCharacter() {
     events.dispatch(eventTypeGASecretCharacterUnlocked,
                     {.index = player.getSecretCharacterIndex(character.name).value_or(0)});
     callIfSet(needs.regenerateCharacterFunction);
+    player.store(); // shown won at once, so on disk before the next frame
     return character;
 }
 

@@ -86,7 +86,8 @@ void ShopVideoButton::onAnswer(const VideoAnswer& answer) {
 void ShopVideoButton::pay() {
     Player& player = needs.player;
     player.setValue(keys::lastFreeGiftAdWatchTime, needs.clock.now(), doNotWriteToFile);
-    player.setIncrValue(keys::currencyCounter, reward);
+    player.setIncrValue(keys::currencyCounter, reward, doNotWriteToFile);
+    player.store(); // the stars fly in at once, so they are on disk before the next frame
     if (offer.announcesBalance)
         events.dispatch(eventTypeStarsCountChanged, {.value = player.getValue(keys::currencyCounter), .last = true});
 

@@ -146,6 +146,17 @@ TEST_P(GoodNewsOffers, OnlyAVideoWatchedToItsEndPays) {
     }
 }
 
+// The next launch would find the stars from the frame after the video's answer, not a second later when they show.
+TEST_P(GoodNewsOffers, AWatchedVideosStarsAreOnDiskFromItsAnswer) {
+    getVideoOffered();
+    const int before = profileOnDisk()["currencyCounter"];
+    game().outcome("video", "complete");
+    game().press("rewardVideoButton");
+    ASSERT_TRUE(game().waitForEvent(eventTypeGAVideoRewardWatched));
+    game().step();
+    EXPECT_EQ(profileOnDisk()["currencyCounter"], before + rewardVideoCurrencyAmount);
+}
+
 // A resume may bring an advert for another game, which must not push aside a widget that is still paying out; the
 // slot making room for a challenge's reward does push it aside, and the stars are paid all the same.
 TEST_P(GoodNewsOffers, AWatchedVideoPaysOnceWhateverBefallsItsWidget) {

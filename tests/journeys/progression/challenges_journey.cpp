@@ -6,6 +6,8 @@
 #include "harness/menu_journey.hpp"
 #include "playtest/bot.hpp"
 
+#include <fmt/format.h>
+
 namespace tombrelle::test {
 namespace {
 
@@ -69,6 +71,29 @@ TEST_P(ChallengeJourney, AChallengeBeatenInARunShowsItsStripAndCardAndPaysItsRew
     EXPECT_EQ(index(), 6);
     EXPECT_TRUE(game().waitUntil([&] { return stars() == properties::levelOnePowerupCost; }));
     EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// The challenges that the card is about to announce are on disk from the frame after the fall, with the run that beat
+// them: one beaten during the run, and one beaten by its end.
+TEST_P(ChallengeJourney, AChallengeBeatenInARunIsOnDiskFromTheFall) {
+    for (const int number : {5, 6}) {
+        SCOPED_TRACE(number);
+        faceChallenge(number);
+        for (int run = 0; number == 6 && run < 2; ++run)
+            playRun(0);
+        Bot bot(game());
+        bot.appetites.stars = Appetite::avoid;
+        bot.startRun();
+        bot.playToScore(number == 5 ? 14 : 0);
+        bot.miss();
+        game().step();
+
+        const nlohmann::json saved = profileOnDisk();
+        EXPECT_EQ(saved["lastCompletedChallengeIndex"], number);
+        EXPECT_EQ(saved["timesPlayed"], game().player().getTimesPlayed());
+        EXPECT_TRUE(
+            game().waitUntil([&] { return game().seesText(fmt::format("YOU BEAT CHALLENGE {}", number)); }, 3000));
+    }
 }
 
 TEST_P(ChallengeJourney, APaidSkipMovesOnAtOnceAndNoCardFollows) {

@@ -37,6 +37,8 @@ BoughtDraw buyDraw(Player& player, CharacterSelection& selection, Dispatcher& ev
         selection.oneTimeCharacter = &won;
     else
         player.setValue(keys::chosenCharacter, won.id);
+    // Written before the wheel turns, so that a game lost meanwhile neither draws again nor keeps the price.
+    player.store();
     return draw;
 }
 

@@ -87,6 +87,9 @@ void ChallengeRewardButton::winCharacter(CharacterSelection& selection, const Ca
         selection.oneTimeCharacter = &character;
     events.dispatch(eventTypeCharacterUnlocked, {.character = character.id});
     events.dispatch(eventTypeGACharacterUnlocked, {.unlocked_characters_number = player.getUnlockedCharactersCount()});
+    // Won as the menu moves in after a run, whose frames must not wait for the disk. Until the write is done, the files
+    // still hold the run's completed challenge, and the next launch offers this same character again.
+    player.flush();
 
     constexpr double portraitScale = 0.6;
     auto& portrait = image.add<Group>();
@@ -135,8 +138,10 @@ void ChallengeRewardButton::claim(Claim how) {
 }
 
 void ChallengeRewardButton::payStars(double stayTime) {
-    creditStars(events, player, starsRewarded);
+    // Paid as the menu moves in after a run, whose frames must not wait for the disk. Until the write is done, the
+    // files still hold the reward as owed, and the next launch pays it.
     player.removeValue(keys::currencyChallengeRewardNotGranted);
+    creditStars(events, player, starsRewarded, Saving::handOver);
 
     const auto slideOut = [this] {
         fadeTrans = scope.transition(
