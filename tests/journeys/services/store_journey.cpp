@@ -131,6 +131,8 @@ TEST_P(StoreJourney, ARestoreBringsBackOnlyWhatIsNotUsedUp) {
 
 // Google Play answers a purchase of something owned with its error 7, which the game takes for a restore.
 TEST_P(StoreJourney, AnOwnedProductComesBackWithoutAFailure) {
+    if (!isGooglePlay())
+        GTEST_SKIP() << "Apple and Amazon never hold a pack as owned, and show no price for the double value owned";
     openShop();
     buyOnTheSheet("buyButton1");
     game().answer(1);
@@ -166,6 +168,25 @@ TEST_P(StoreJourney, ACrashBetweenTheStoresAnswerAndTheGrantDeliversTheStarsOnce
     game().restart();
     game().wait(startUpTime + Iap::announceRetryTime);
     EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+}
+
+// Those stores sell a pack again whatever they were told, and never give one for nothing.
+TEST_P(StoreJourney, APackIsNeverOwnedAtAppleOrAmazon) {
+    if (isGooglePlay())
+        GTEST_SKIP() << "Google Play holds a pack as owned until it is consumed";
+    openShop();
+    game().outcome("purchase", "owned");
+    game().wait(700);
+    game().press("buyButton2");
+    ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+    EXPECT_THAT(game().dialog()->text, testing::HasSubstr("no money is taken")) << "the store asks as for any purchase";
+    game().answer(2);
+    ASSERT_TRUE(waitForAlert());
+    EXPECT_EQ(game().dialog()->text, text(texts::nativeAlertTransactionCanceled));
+    game().answer(1);
+    game().wait(1000);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(game().log.calls("store", "transaction").size(), 1U);
 }
 
 // Wherever the player is, each button shows every digit of the store's price, and holds it.
@@ -300,14 +321,15 @@ TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToCl
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
-// Apple and Amazon give an owned product back as restored, at the price button of the open shop.
+// Apple and Amazon give an owned product back as restored, at the price button of the open shop: the double value,
+// since they never hold a pack as owned.
 TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheShopWaitsForItToClose) {
     if (isGooglePlay())
         GTEST_SKIP() << "Google Play answers with its error 7, and the store has nothing to restore";
     openShop();
     game().outcome("purchase", "owned");
     game().wait(700);
-    game().press("buyButton2");
+    game().press("buyButton1");
     ASSERT_TRUE(waitForAlert());
     game().answer(1);
     game().wait(2000);
