@@ -59,9 +59,8 @@ protected:
     bool isGooglePlay() const { return GetParam() == std::string_view("android"); }
 
     // What the test store keeps in its file, as the next launch finds it.
-    nlohmann::json storeFile() {
-        return nlohmann::json::parse(readFile(game().host().settings.folders.documents / "store.json").value_or(""));
-    }
+    std::filesystem::path storeFilePath() { return game().host().settings.folders.documents / "store.json"; }
+    nlohmann::json storeFile() { return nlohmann::json::parse(readFile(storeFilePath()).value_or("")); }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, StoreJourney, testing::Values("iphone", "android", "amazon"));
@@ -114,6 +113,7 @@ TEST_P(StoreJourney, ARestoreBringsBackOnlyWhatIsNotUsedUp) {
 
     // A new phone: the profile starts anew, and the store remembers.
     game().player().setValue(keys::doubleStars, false);
+    game().player().removeValue(keys::paidTransactions);
     game().restart();
     game().wait(startUpTime);
     game().log.clear();
@@ -187,6 +187,36 @@ TEST_P(StoreJourney, APackIsNeverOwnedAtAppleOrAmazon) {
     game().wait(1000);
     EXPECT_EQ(stars(), 0);
     EXPECT_EQ(game().log.calls("store", "transaction").size(), 1U);
+}
+
+// The game dies after the credit is saved and before the store hears that the purchase is finished, so the store
+// delivers it again at the next launch: each pack.
+TEST_P(StoreJourney, APackPaidBeforeADeathIsNotPaidAgainAtTheNextLaunch) {
+    for (const properties::StarPack& pack : properties::starPacks) {
+        SCOPED_TRACE(pack.code);
+        openShop();
+        const std::ptrdiff_t row = 2 + (&pack - properties::starPacks.data());
+        game().wait(700);
+        game().press(fmt::format("buyButton{}", row));
+        ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+        game().answer(1);
+        ASSERT_TRUE(
+            game().waitUntil([this] { return !game().host().outside.store->openTransactions().empty(); }, 1000));
+        const std::string beforeTheFinish = readFile(storeFilePath()).value_or("");
+        ASSERT_TRUE(waitForAlert());
+        game().answer(1);
+        ASSERT_EQ(stars(), pack.stars);
+        ASSERT_TRUE(writeFile(storeFilePath(), beforeTheFinish));
+
+        game().log.clear();
+        game().crashAndRestart();
+        game().wait(startUpTime + Iap::announceRetryTime);
+        closePublishersAd();
+        EXPECT_EQ(stars(), pack.stars);
+        EXPECT_TRUE(game().host().outside.store->openTransactions().empty()) << "closed without a grant";
+        EXPECT_EQ(game().log.calls("store", isGooglePlay() ? "consumePurchase" : "finishTransaction").size(), 1U);
+        EXPECT_TRUE(game().log.calls("analytics", "business").empty());
+    }
 }
 
 // Wherever the player is, each button shows every digit of the store's price, and holds it.
@@ -306,6 +336,7 @@ TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToCl
     // A new phone: the profile starts anew, and the store remembers the double value.
     game().player().removeValue(keys::adsDisabled);
     game().player().setValue(keys::doubleStars, false);
+    game().player().removeValue(keys::paidTransactions);
     game().restart();
     game().wait(startUpTime);
     closePublishersAd();
