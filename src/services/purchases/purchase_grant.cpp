@@ -54,7 +54,7 @@ void PurchaseGrant::grantPurchase(const IapBought& purchase) {
             player.removeValue(keys::paidTransactions, doNotWriteToFile);
         else
             player.setValue(keys::paidTransactions, paidBefore, doNotWriteToFile);
-        log::error("the purchase of {} is not granted, since the profile cannot be saved", purchase.type);
+        tellNotSaved(purchase);
         events.dispatch(eventTypeSetCurrencyListener, {.state = true});
         return;
     }
@@ -83,6 +83,13 @@ void PurchaseGrant::grantPurchase(const IapBought& purchase) {
     events.dispatch(eventTypeIapGranted, purchase);
     events.dispatch(eventTypeIapFinished, {.transaction = purchase.transaction});
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
+}
+
+// The store has taken the payment and keeps the transaction open, so the player learns that nothing is lost: the next
+// launch that can save pays it.
+void PurchaseGrant::tellNotSaved(const IapBought& purchase) {
+    log::error("the purchase of {} is not granted yet, since the profile cannot be saved", purchase.type);
+    alerts.tell(texts::nativeAlertInfoTitle, texts::nativeAlertIAPNotSavedText);
 }
 
 } // namespace tombrelle

@@ -20,6 +20,7 @@ public:
 
 private:
     void grantPurchase(const IapBought& purchase);
+    void tellNotSaved(const IapBought& purchase);
 
     Player& player;
     PurchaseLedger ledger;

@@ -390,6 +390,58 @@ TEST_P(StoreJourney, TheShopLeadsBackToTheScreenThatOfferedIt) {
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+// A disk on which the profile cannot be saved while it is full. The store keeps its records elsewhere, as on a phone.
+class ProfileDisk : public Disk {
+public:
+    bool full = false;
+
+private:
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (full && to.extension() == ".ice") {
+            errno = ENOSPC;
+            return -1;
+        }
+        return Disk::rename(from, to);
+    }
+};
+
+// A base of its own, so that the disk outlives the game that runs on it.
+struct WithProfileDisk {
+    ProfileDisk disk;
+};
+
+class StoreJourneyOnAFullDisk : public WithProfileDisk, public StoreJourney {};
+
+INSTANTIATE_TEST_SUITE_P(On, StoreJourneyOnAFullDisk, testing::Values("iphone", "android", "amazon"));
+
+// The store has taken the payment, so the player hears that the stars will come, and the next launch pays them once.
+TEST_P(StoreJourneyOnAFullDisk, APurchaseThatCannotBeSavedIsToldAndPaidOnceAtTheNextLaunch) {
+    options.disk = &disk;
+    openShop();
+    disk.full = true;
+    buyOnTheSheet("buyButton2");
+    EXPECT_EQ(game().dialog()->text, text(texts::nativeAlertIAPNotSavedText));
+    game().answer(1);
+    game().wait(1000);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(game().host().outside.store->openTransactions().size(), 1U) << "it stays open at the store";
+
+    disk.full = false;
+    game().crashAndRestart();
+    int grants = 0;
+    while (game().now() < startUpTime + Iap::announceRetryTime) {
+        if (game().dialog()) {
+            grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
+            game().answer(1);
+        }
+        game().wait(100);
+    }
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
+}
+
 // The simulator's own store takes a few seconds, and asks nothing.
 TEST(SimulatorStore, APurchaseIsAnsweredAfterItsDelay) {
     PlaytestOptions options;

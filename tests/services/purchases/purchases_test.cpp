@@ -120,7 +120,8 @@ TEST_F(Purchases, AFirstPurchaseThatComesByARestoreShowsTheChallengeBar) {
     EXPECT_THAT(barShown, ElementsAre(true));
 }
 
-// The credit stands only once it is on disk; the store keeps the transaction open and brings it back.
+// The credit stands only once it is on disk; the store keeps the transaction open and brings it back. The player
+// hears that it will come.
 TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     const std::string pack1 = road.idOf(iapTypeHardCurrency1);
     road.disk.broken = true;
@@ -130,6 +131,7 @@ TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     EXPECT_THAT(store.finished, IsEmpty());
     EXPECT_THAT(store.consumed, IsEmpty());
     EXPECT_EQ(adsDisabled, 0);
+    EXPECT_THAT(road.dialogs.alertTexts(), ElementsAre(road.language.text(texts::nativeAlertIAPNotSavedText)));
 
     road.disk.broken = false;
     store.deliverAgain(store.delivered.back());
