@@ -79,15 +79,15 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         const ProductInfo info = storeWrapper.getProductInfo(*type);
         const auto kept = prices.find(*type);
         std::string price = info.price ? std::string(*info.price) : kept != prices.end() ? kept->second : "";
-        // What comes during the restore of an owned item was paid for already, and the item's return ends it.
-        const bool isRestoringOwned = ownedBeingRestored.has_value();
-        if (ownedBeingRestored == transaction.productIdentifier)
+        // The owned item that Google Play would not sell was paid for already, and its return ends the restore.
+        const bool isTheOwnedItem = ownedBeingRestored == transaction.productIdentifier;
+        if (isTheOwnedItem)
             ownedBeingRestored.reset();
         announce({.type = *type,
                   .transaction = transaction,
                   .currency = std::string(info.currency),
                   .price = std::move(price),
-                  .restored = serviceFlags.androidRestoringPurchases || isRestoringOwned ||
+                  .restored = serviceFlags.androidRestoringPurchases || isTheOwnedItem ||
                               transaction.state == TransactionState::restored});
         break;
     }

@@ -63,7 +63,8 @@ private:
     int deliveries = 0;
     std::vector<int> heldForMenu;
     bool loadingProducts = false;
-    // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back.
+    // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back:
+    // that restore concerns this item alone.
     std::optional<std::string> ownedBeingRestored;
     Scope scope;
 };

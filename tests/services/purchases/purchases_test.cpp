@@ -273,8 +273,8 @@ TEST_F(GooglePlayPurchases, PacksAreConsumedAndTheDoubleValueIsKept) {
     EXPECT_FALSE(Iap::isAndroidConsumable(iapTypeHardCurrency5));
 }
 
-// The restore gives the owned item back as purchased, maybe after others, and ends with it: a purchase that comes
-// later is a new one.
+// The restore gives the owned item back as purchased, maybe after others, and ends with it: another purchase, which
+// comes meanwhile or later, is a new one.
 TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlertUntilItIsBack) {
     road.open(&store);
     const std::string owned = road.idOf(iapTypeHardCurrency5);
@@ -287,7 +287,7 @@ TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlertUntilItIsB
     for (const std::string_view type : {iapTypeHardCurrency1, iapTypeHardCurrency5, iapTypeHardCurrency2})
         store.deliver(TransactionState::purchased, road.idOf(type));
     ASSERT_EQ(announced.size(), 3U);
-    EXPECT_TRUE(announced[0].restored);
+    EXPECT_FALSE(announced[0].restored) << "the restore concerns the owned item alone";
     EXPECT_TRUE(announced[1].restored);
     EXPECT_FALSE(announced[2].restored);
 }
