@@ -59,7 +59,8 @@ ServiceModules::ServiceModules(CoreModules& core, PresentationModules& presentat
                     core.platform.dialogs, presentation.alerts, iapTable(core.settings, core.characters)}),
       purchaseGrant(core.engine, core.player, core.bannerRoom, presentation.alerts, core.language),
       videoCounters(core.engine, core.player, core.platform.clock),
-      iap(storeWrapper, core.serviceFlags, core.platform.dialogs, presentation.alerts), scope(core.engine) {}
+      iap(storeWrapper, core.player, core.serviceFlags, core.platform.dialogs, presentation.alerts),
+      scope(core.engine) {}
 
 void ServiceModules::startBehindSplash() {
     const Player& player = core.player;

@@ -32,14 +32,14 @@ TEST(Analytics, APurchaseIsReportedInWholeCentsAndARestoreNotAtAll) {
     const std::vector<Product> products{{std::string(properties::iapTypeHardCurrency1), "gold1", "", ""},
                                         {std::string(properties::iapTypeHardCurrency4), "gold4", "", ""}};
     GA analytics(loop, client, products);
-    const auto bought = [&loop](std::string_view type, std::string price, bool restored = false) {
+    const auto granted = [&loop](std::string_view type, std::string price, bool restored = false) {
         loop.events.dispatch(
-            eventTypeIapBought,
+            eventTypeIapGranted,
             {.type = std::string(type), .currency = "EUR", .price = std::move(price), .restored = restored});
     };
-    bought(properties::iapTypeHardCurrency1, "0.99");
-    bought(properties::iapTypeHardCurrency4, "19.99");
-    bought(properties::iapTypeHardCurrency4, "19.99", true);
+    granted(properties::iapTypeHardCurrency1, "0.99");
+    granted(properties::iapTypeHardCurrency4, "19.99");
+    granted(properties::iapTypeHardCurrency4, "19.99", true);
     EXPECT_THAT(client.business, testing::ElementsAre(RecordingClient::Business{"iap:gold1", 99, "EUR"},
                                                       RecordingClient::Business{"iap:gold4", 1999, "EUR"}));
 }

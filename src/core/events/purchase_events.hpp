@@ -45,6 +45,9 @@ struct IapBought {
 };
 inline constexpr Event<IapBought> eventTypeIapBought{"eventTypeIapBought"};
 
+// Once per purchase, when its credit is on disk.
+inline constexpr Event<IapBought> eventTypeIapGranted{"eventTypeIapGranted"};
+
 struct IapFinished {
     StoreTransaction transaction;
 

@@ -120,6 +120,7 @@ inline constexpr TextKey nativeAlertIAPTransactionCompletedCharacterUnlockText2{
     "nativeAlertIAPTransactionCompletedCharacterUnlockText2"};
 inline constexpr TextKey nativeAlertTransactionCompletedDoubleValueText{
     "nativeAlertTransactionCompletedDoubleValueText"};
+inline constexpr TextKey nativeAlertIAPNotSavedText{"nativeAlertIAPNotSavedText"};
 inline constexpr TextKey nativeAlertTransactionCanceled{"nativeAlertTransactionCanceled"};
 inline constexpr TextKey nativeAlertTransactionFailed{"nativeAlertTransactionFailed"};
 inline constexpr TextKey nativeAlertIAPNotAvailable{"nativeAlertIAPNotAvailable"};

@@ -12,7 +12,7 @@ void forEachProfileKey(const Visitor& visit) {
     visitAll(previousScore, bestScore, todaysBestScore, lastDayPlayed, timesPlayed, totalScore, averageScore,
              averageCurrency, averagePowerups, starsPickedUp, powerupsPickedUp, top10Scores, top100Scores, top10Stars,
              top10Powerups, newBestScore, totalProgress, sound, music, firstLaunch, tutorialCompleted, screenshotName,
-             currencyCounter, doubleStars, powerupsUnlockedData, powerupsEnabled, powerupsJustEnabled,
+             currencyCounter, doubleStars, paidTransactions, powerupsUnlockedData, powerupsEnabled, powerupsJustEnabled,
              powerupsButtonRunsCount, charactersTable, chosenCharacter, randomCharacterChosen,
              charactersUnlockedByUserCount, slotMachineDrawCount, unlockCharacterButtonIgnoreCount,
              lastCompletedChallengeIndex, lastChallengeType, lastTaskCompleted, challengeTaskTimesCompleted,

@@ -11,6 +11,8 @@
 #include "platform/wall_clock.hpp"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tombrelle::keys {
 
@@ -44,6 +46,8 @@ inline const ProfileKey<std::string> screenshotName{"screenshotName", Saved::alw
 // Stars and power-ups.
 inline constexpr ProfileKey<int> currencyCounter{"currencyCounter", Saved::always, properties::startingCurrency};
 inline constexpr ProfileKey<bool> doubleStars{"doubleStars"};
+inline const ProfileKey<std::vector<std::string>> paidTransactions{
+    "paidTransactions", Saved::onceSet}; // the store's ids of the latest purchases paid out, oldest first
 inline constexpr ProfileKey<PowerupLevels> powerupsUnlockedData{"powerupsUnlockedData"};
 inline constexpr ProfileKey<bool> powerupsEnabled{"powerupsEnabled"};
 inline constexpr ProfileKey<bool> powerupsJustEnabled{"powerupsJustEnabled", Saved::onceSet};

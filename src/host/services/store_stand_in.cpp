@@ -2,8 +2,9 @@
 
 #include "core/log.hpp"
 #include "core/properties/products.hpp"
-#include "engine/json_file.hpp"
 #include "host/services/store_quotes.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace tombrelle {
 
@@ -18,6 +19,12 @@ constexpr int failedAnswer = -1;
 // Google Play's codes for a failure and for an item that the player owns already.
 constexpr int googleError = 6;
 constexpr int googleItemAlreadyOwned = 7;
+
+// A series is named by a number of this many digits at most.
+constexpr int seriesNames = 999'999;
+
+// Far more than any test buys, and far from the end of the counter's type.
+constexpr int maximumTransactions = 1'000'000'000;
 
 const char* nameOf(TransactionState state) {
     constexpr std::array names{"purchased", "restored", "cancelled", "failed", "consumed"};
@@ -97,6 +104,9 @@ void StoreStandIn::loadProducts(const std::vector<std::string>& identifiers,
 void StoreStandIn::purchase(const std::string& identifier) {
     context.log.record(storeService, "purchase", {{"productIdentifier", identifier}});
     std::optional<PurchaseOutcome> order = take(context.outcomes.purchase);
+    // Apple and Amazon never hold a pack as owned, and sell it again.
+    if (order == PurchaseOutcome::owned && !staysOwned(identifier))
+        order.reset();
     if (owned.contains(identifier))
         order = PurchaseOutcome::owned;
     const std::optional<std::string> price = priceOf(identifier);
@@ -132,29 +142,49 @@ void StoreStandIn::confirm(const std::string& identifier, const std::string& pri
 }
 
 // A purchase is on disk before the game hears of it, so that a game that dies meanwhile gets it at its next launch.
+// What cannot be put on record is not charged.
 void StoreStandIn::settle(const std::string& identifier, PurchaseOutcome outcome) {
-    StoreTransaction transaction{.productIdentifier = identifier, .identifier = newIdentifier()};
-    switch (outcome) {
-    case PurchaseOutcome::purchased:
+    StoreTransaction transaction{.productIdentifier = identifier};
+    std::string failure = "The test store was told to fail";
+    if (outcome == PurchaseOutcome::purchased) {
+        transaction.identifier = newIdentifier();
         transaction.state = TransactionState::purchased;
         open.push_back(transaction);
+        charged.push_back(transaction);
+        const bool ownedBefore = owned.contains(identifier);
         if (staysOwned(identifier))
             owned.insert(identifier);
-        save();
+        if (!save()) {
+            open.pop_back();
+            charged.pop_back();
+            if (!ownedBefore)
+                owned.erase(identifier);
+            outcome = PurchaseOutcome::failed;
+            failure = "The test store cannot keep its file";
+        }
+    }
+    switch (outcome) {
+    case PurchaseOutcome::purchased: break;
+    case PurchaseOutcome::cancelled:
+        transaction.identifier = newIdentifier();
+        transaction.state = TransactionState::cancelled;
         break;
-    case PurchaseOutcome::cancelled: transaction.state = TransactionState::cancelled; break;
     case PurchaseOutcome::failed:
+        if (transaction.identifier.empty())
+            transaction.identifier = newIdentifier();
         transaction.state = TransactionState::failed;
         transaction.errorType = isGooglePlay() ? googleError : 0;
-        transaction.errorString = "The test store was told to fail";
+        transaction.errorString = std::move(failure);
         break;
     case PurchaseOutcome::owned:
         if (isGooglePlay()) {
+            transaction.identifier = newIdentifier();
             transaction.state = TransactionState::failed;
             transaction.errorType = googleItemAlreadyOwned;
             transaction.errorString = "Item already owned";
         } else {
             // Apple and Amazon give a product that the player owns again, for nothing.
+            transaction.identifier = identifierOfOwned(identifier);
             transaction.state = TransactionState::restored;
         }
         break;
@@ -190,44 +220,121 @@ void StoreStandIn::restore() {
     context.log.record(storeService, "restore", {{"owned", owned}});
     const TransactionState state = isGooglePlay() ? TransactionState::purchased : TransactionState::restored;
     for (const std::string& identifier : owned)
-        deliverLater({.state = state, .productIdentifier = identifier, .identifier = newIdentifier()});
+        deliverLater({.state = state, .productIdentifier = identifier, .identifier = identifierOfOwned(identifier)});
 }
 
+// The id of the purchase that made the product the player's, as the stores give it back; a product owned by order
+// has none, and gets one of its own.
+std::string StoreStandIn::identifierOfOwned(const std::string& identifier) {
+    const auto charge =
+        std::ranges::find(charged.rbegin(), charged.rend(), identifier, &StoreTransaction::productIdentifier);
+    return charge == charged.rend() ? newIdentifier() : charge->identifier;
+}
+
+// Skips what the file already names, which a hand-made file may hold.
 std::string StoreStandIn::newIdentifier() {
-    ++transactionsMade;
+    const auto isTaken = [this](const std::string& candidate) {
+        const auto named = [&](const StoreTransaction& transaction) { return transaction.identifier == candidate; };
+        return std::ranges::any_of(open, named) || std::ranges::any_of(charged, named);
+    };
+    std::string identifier;
+    do
+        identifier = fmt::format("test-{}-{}", series, ++transactionsMade);
+    while (isTaken(identifier));
     save();
-    return "test-" + std::to_string(transactionsMade);
+    return identifier;
 }
 
+// A file that cannot be read is never written over: it is kept aside with its bytes, or, where not even that can be
+// done, left as it is while the store charges nothing.
 void StoreStandIn::load() {
+    std::string bytes;
     try {
-        readJsonFile(file, [this](const nlohmann::json& root) {
-            for (const nlohmann::json& entry : root.at("open")) {
-                const std::optional<TransactionState> state = stateNamed(entry.at("state").get<std::string>());
-                if (state)
-                    open.push_back({.state = *state,
-                                    .productIdentifier = entry.at("productIdentifier"),
-                                    .identifier = entry.at("identifier")});
-            }
-            owned = root.at("owned").get<std::set<std::string>>();
-            transactionsMade = root.at("transactionsMade");
-            return 0;
-        });
-    } catch (const ResourceError&) {
-        open.clear();
-        owned.clear();
+        bytes = context.disk.readWhole(file);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) {
+            canKeepFile = false;
+            log::error("{} cannot be read ({}); the test store leaves it as it is and charges nothing", file.string(),
+                       error.what());
+        }
+    }
+    if (!bytes.empty() || std::filesystem::exists(file)) {
+        try {
+            read(bytes);
+        } catch (const std::exception& fault) {
+            if (canKeepFile)
+                keepAside(bytes, fault.what());
+        }
+    }
+    if (series.empty())
+        series = std::to_string(context.overlay.random.between(0, seriesNames));
+}
+
+void StoreStandIn::read(const std::string& text) {
+    const nlohmann::json root = nlohmann::json::parse(text);
+    const auto transactionsIn = [](const nlohmann::json& entries, bool keepsState) {
+        std::vector<StoreTransaction> transactions;
+        for (const nlohmann::json& entry : entries) {
+            const std::optional<TransactionState> state =
+                keepsState ? stateNamed(entry.at("state").get<std::string>()) : TransactionState::purchased;
+            if (state)
+                transactions.push_back({.state = *state,
+                                        .productIdentifier = entry.at("productIdentifier").get<std::string>(),
+                                        .identifier = entry.at("identifier").get<std::string>()});
+        }
+        return transactions;
+    };
+    std::vector<StoreTransaction> readOpen = transactionsIn(root.at("open"), true);
+    std::vector<StoreTransaction> readCharged =
+        root.contains("charged") ? transactionsIn(root.at("charged"), false) : std::vector<StoreTransaction>{};
+    std::set<std::string> readOwned = root.at("owned").get<std::set<std::string>>();
+    const int readMade = root.at("transactionsMade").get<int>();
+    if (readMade < 0 || readMade > maximumTransactions)
+        throw std::out_of_range("transactionsMade is out of range");
+    open = std::move(readOpen);
+    charged = std::move(readCharged);
+    owned = std::move(readOwned);
+    transactionsMade = readMade;
+    series = root.value("series", "");
+}
+
+void StoreStandIn::keepAside(const std::string& bytes, std::string_view fault) {
+    std::filesystem::path aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    try {
+        context.disk.replace(aside, bytes);
+        log::error("{} cannot be read as the test store's file ({}) and is kept as {} beside it; the store starts anew",
+                   file.string(), fault, aside.filename().string());
+    } catch (const std::system_error& error) {
+        canKeepFile = false;
+        log::error("{} cannot be read as the test store's file ({}) nor kept aside ({}); the test store leaves it as "
+                   "it is and charges nothing",
+                   file.string(), fault, error.what());
     }
 }
 
-void StoreStandIn::save() const {
+bool StoreStandIn::save() const {
+    if (!canKeepFile)
+        return false;
     nlohmann::json entries = nlohmann::json::array();
     for (const StoreTransaction& transaction : open)
         entries.push_back(describe(transaction));
-    const nlohmann::json root{{"open", entries}, {"owned", owned}, {"transactionsMade", transactionsMade}};
+    nlohmann::json history = nlohmann::json::array();
+    for (const StoreTransaction& transaction : charged)
+        history.push_back(
+            {{"identifier", transaction.identifier}, {"productIdentifier", transaction.productIdentifier}});
+    const nlohmann::json root{{"open", entries},
+                              {"owned", owned},
+                              {"charged", history},
+                              {"series", series},
+                              {"transactionsMade", transactionsMade}};
     try {
         context.disk.replace(file, root.dump(2));
+        return true;
     } catch (const std::system_error& error) {
         log::error("{} cannot be written: {}", file.string(), error.what());
+        return false;
     }
 }
 

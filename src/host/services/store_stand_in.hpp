@@ -1,6 +1,7 @@
 // A store in the manner of Apple's, Google Play's or Amazon's, which takes no money. It asks on a confirm sheet, keeps
-// its open transactions and what the player owns in a file, and delivers an unfinished transaction again at the next
-// launch.
+// its open transactions, what the player owns and the history of what it charged in a file, and delivers an
+// unfinished transaction again at the next launch. Like a real store it charges only what it has on record, and a
+// purchase keeps its transaction id in every delivery, a restore's too.
 #pragma once
 
 #include "host/services/stand_in_context.hpp"
@@ -26,6 +27,7 @@ public:
     void restore() override;
 
     const std::vector<StoreTransaction>& openTransactions() const { return open; }
+    const std::vector<StoreTransaction>& charges() const { return charged; }
 
 private:
     bool isGooglePlay() const { return context.device.targetStore == TargetStore::google; }
@@ -36,16 +38,24 @@ private:
     void settle(const std::string& identifier, PurchaseOutcome outcome);
     void deliverLater(StoreTransaction transaction);
     std::string newIdentifier();
+    std::string identifierOfOwned(const std::string& identifier);
 
     void load();
-    void save() const;
+    void read(const std::string& text);
+    void keepAside(const std::string& bytes, std::string_view fault);
+    bool save() const;
 
     StandInContext context;
     std::filesystem::path file;
     Listener listener;
     std::vector<StoreTransaction> open;
     std::set<std::string> owned;
+    // Every purchase that it charged, in order, as a real store keeps a purchase history.
+    std::vector<StoreTransaction> charged;
+    // The ids' first part, new whenever the store starts without its file, so that no id comes twice even then.
+    std::string series;
     int transactionsMade = 0;
+    bool canKeepFile = true; // not while a file that it could not read stands in the way
     Scope scope;
 };
 

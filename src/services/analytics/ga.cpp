@@ -41,7 +41,7 @@ GA::GA(EventLoop& loop, AnalyticsClient& client, std::vector<Product> products)
     hearProgress();
     hearCollecting();
     hearRuns();
-    scope.listen(eventTypeIapBought, [this](const IapBought& purchase) { iapPurchase(purchase); });
+    scope.listen(eventTypeIapGranted, [this](const IapBought& purchase) { iapPurchase(purchase); });
 }
 
 void GA::init(const Device& device, const BuildSettings& settings) {
@@ -94,7 +94,7 @@ void GA::hearRuns() {
     });
 }
 
-// A restored purchase was counted when it was paid for.
+// Once for each purchase paid out; a restored one was counted when it was paid for.
 void GA::iapPurchase(const IapBought& purchase) {
     if (purchase.restored)
         return;

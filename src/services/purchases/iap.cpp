@@ -19,8 +19,9 @@ bool Iap::isAndroidConsumable(std::string_view type) {
     return std::ranges::any_of(properties::starPacks, [type](const auto& pack) { return pack.type == type; });
 }
 
-Iap::Iap(StoreWrapper& wrapper, const ServiceFlags& flags, Dialogs& systemDialogs, const Alerts& gameAlerts)
-    : storeWrapper(wrapper), serviceFlags(flags), dialogs(systemDialogs), alerts(gameAlerts),
+Iap::Iap(StoreWrapper& wrapper, Player& player, const ServiceFlags& flags, Dialogs& systemDialogs,
+         const Alerts& gameAlerts)
+    : storeWrapper(wrapper), ledger(player), serviceFlags(flags), dialogs(systemDialogs), alerts(gameAlerts),
       events(wrapper.loop().events), scope(wrapper.loop()) {
     scope.listen(eventTypeIapFinished,
                  [this](const IapFinished& finished) { finishTransaction(finished.transaction); });
@@ -78,15 +79,15 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
         const ProductInfo info = storeWrapper.getProductInfo(*type);
         const auto kept = prices.find(*type);
         std::string price = info.price ? std::string(*info.price) : kept != prices.end() ? kept->second : "";
-        // What comes during the restore of an owned item was paid for already, and the item's return ends it.
-        const bool isRestoringOwned = ownedBeingRestored.has_value();
-        if (ownedBeingRestored == transaction.productIdentifier)
+        // The owned item that Google Play would not sell was paid for already, and its return ends the restore.
+        const bool isTheOwnedItem = ownedBeingRestored == transaction.productIdentifier;
+        if (isTheOwnedItem)
             ownedBeingRestored.reset();
         announce({.type = *type,
                   .transaction = transaction,
                   .currency = std::string(info.currency),
                   .price = std::move(price),
-                  .restored = serviceFlags.androidRestoringPurchases || isRestoringOwned ||
+                  .restored = serviceFlags.androidRestoringPurchases || isTheOwnedItem ||
                               transaction.state == TransactionState::restored});
         break;
     }
@@ -112,12 +113,17 @@ void Iap::handleInAppPurchase(const StoreTransaction& transaction) {
     }
 }
 
-// The grant needs the board's world around it, so a purchase that the store delivers early waits for that.
+// The grant needs the board's world around it, so a purchase that the store delivers early waits for that. A store
+// delivers a purchase again until the game finishes it: at each launch, on a restore, and on Google Play when the
+// player buys what is not consumed yet. Such a copy of a purchase paid out is finished at once, and a copy of one that
+// waits is dropped, since finishing the first closes the same transaction.
 void Iap::announce(IapBought purchase) {
-    if (isWaitingAlready(purchase.transaction)) {
-        closeCopy(purchase.transaction);
+    if (ledger.isPaid(purchase.transaction)) {
+        finishTransaction(purchase.transaction);
         return;
     }
+    if (isWaitingAlready(purchase.transaction))
+        return;
     const int delivery = ++deliveries;
     waiting.emplace(delivery, std::move(purchase));
     announceWaiting(delivery);
@@ -141,29 +147,10 @@ void Iap::announceHeld() {
         announceWaiting(delivery);
 }
 
-// A purchase left open at the last launch waits for the board, and meanwhile a restore or Google Play's answer that it
-// is owned may bring it again. It is the same purchase if it is the same transaction, or the same product where the
-// player can own it only once: what stays theirs, and on Google Play a pack until it is consumed. Elsewhere two packs
-// of a kind are two purchases.
 bool Iap::isWaitingAlready(const StoreTransaction& transaction) const {
-    const std::optional<std::string> type = storeWrapper.getIapType(transaction.productIdentifier);
-    const bool ownedOnce = isGooglePlay() || !type || !isAndroidConsumable(*type);
-    return std::ranges::any_of(waiting, [&](const auto& entry) {
-        const StoreTransaction& waiter = entry.second.transaction;
-        return (!waiter.identifier.empty() && waiter.identifier == transaction.identifier) ||
-               (ownedOnce && waiter.productIdentifier == transaction.productIdentifier);
+    return !transaction.identifier.empty() && std::ranges::any_of(waiting, [&](const auto& entry) {
+        return entry.second.transaction.identifier == transaction.identifier;
     });
-}
-
-// The copy is closed at the store without a grant, but for a pack of Google Play's, which the grant of the first copy
-// consumes for both.
-void Iap::closeCopy(const StoreTransaction& copy) {
-    const std::optional<std::string> type = storeWrapper.getIapType(copy.productIdentifier);
-    const bool consumedByTheFirst = isGooglePlay() && type && isAndroidConsumable(*type);
-    const bool isTheFirst = std::ranges::any_of(
-        waiting, [&](const auto& entry) { return entry.second.transaction.identifier == copy.identifier; });
-    if (!consumedByTheFirst && !isTheFirst)
-        storeWrapper.finishTransaction(copy, false);
 }
 
 void Iap::finishTransaction(const StoreTransaction& transaction) {

@@ -1,10 +1,12 @@
 // Carries a purchase from the shop's price button to the store and back: announces what the store delivers, finishes
 // it once it has been granted, serves the shop's price request and the settings' restore. What the store delivers on
-// its own during a run waits for the menu, since the grant's alert would take the player's taps.
+// its own during a run waits for the menu, since the grant's alert would take the player's taps. A purchase that the
+// ledger holds as paid is finished without being announced.
 #pragma once
 
 #include "core/events/purchase_events.hpp"
 #include "core/state/flags.hpp"
+#include "services/purchases/purchase_ledger.hpp"
 #include "services/purchases/store_wrapper.hpp"
 
 #include <map>
@@ -24,7 +26,8 @@ public:
     static bool isAndroidConsumable(std::string_view type);
 
     // Hands the transaction handler to the store last, since the store may deliver what was left open at once.
-    Iap(StoreWrapper& storeWrapper, const ServiceFlags& serviceFlags, Dialogs& dialogs, const Alerts& alerts);
+    Iap(StoreWrapper& storeWrapper, Player& player, const ServiceFlags& serviceFlags, Dialogs& dialogs,
+        const Alerts& alerts);
 
     std::string_view currency() const { return storeWrapper.getCurrency(); }
 
@@ -38,7 +41,6 @@ private:
     void announceWaiting(int delivery);
     void announceHeld();
     bool isWaitingAlready(const StoreTransaction& transaction) const;
-    void closeCopy(const StoreTransaction& copy);
     void finishTransaction(const StoreTransaction& transaction);
     void restore();
     void getPrices();
@@ -49,6 +51,7 @@ private:
     bool isGooglePlay() const { return storeWrapper.storeName() == StoreName::google; }
 
     StoreWrapper& storeWrapper;
+    const PurchaseLedger ledger;
     const ServiceFlags& serviceFlags;
     Dialogs& dialogs;
     const Alerts& alerts;
@@ -60,7 +63,8 @@ private:
     int deliveries = 0;
     std::vector<int> heldForMenu;
     bool loadingProducts = false;
-    // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back.
+    // An item that Google Play would not sell, as it is owned already, until the restore that follows gives it back:
+    // that restore concerns this item alone.
     std::optional<std::string> ownedBeingRestored;
     Scope scope;
 };

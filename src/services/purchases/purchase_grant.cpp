@@ -22,7 +22,8 @@ const properties::StarPack* packOf(std::string_view type) {
 
 PurchaseGrant::PurchaseGrant(EventLoop& loop, Player& player, BannerRoom& bannerRoom, const Alerts& alerts,
                              const Language& language)
-    : player(player), bannerRoom(bannerRoom), alerts(alerts), language(language), events(loop.events), scope(loop) {
+    : player(player), ledger(player), bannerRoom(bannerRoom), alerts(alerts), language(language), events(loop.events),
+      scope(loop) {
     scope.listen(eventTypeIapBought, [this](const IapBought& purchase) { grantPurchase(purchase); });
 }
 
@@ -37,17 +38,23 @@ void PurchaseGrant::grantPurchase(const IapBought& purchase) {
     // The credit stands only once it is on disk. Otherwise the transaction stays open, and the store brings it back.
     const int balanceBefore = player.getValue(keys::currencyCounter);
     const bool doubleBefore = player.getValue(keys::doubleStars);
+    const std::vector<std::string> paidBefore = player.getValue(keys::paidTransactions);
     player.setIncrValue(keys::currencyCounter, starsCredited, doNotWriteToFile);
     if (isDoubleValue)
         player.setValue(keys::doubleStars, true, doNotWriteToFile);
     if (isFirstPurchase)
         player.setValue(keys::adsDisabled, true, doNotWriteToFile);
+    ledger.record(purchase.transaction);
     if (!player.store()) {
-        log::error("the purchase of {} is not granted, since the profile cannot be saved", purchase.type);
         player.setValue(keys::currencyCounter, balanceBefore, doNotWriteToFile);
         player.setValue(keys::doubleStars, doubleBefore, doNotWriteToFile);
         if (isFirstPurchase)
             player.removeValue(keys::adsDisabled, doNotWriteToFile);
+        if (paidBefore.empty())
+            player.removeValue(keys::paidTransactions, doNotWriteToFile);
+        else
+            player.setValue(keys::paidTransactions, paidBefore, doNotWriteToFile);
+        tellNotSaved(purchase);
         events.dispatch(eventTypeSetCurrencyListener, {.state = true});
         return;
     }
@@ -73,8 +80,16 @@ void PurchaseGrant::grantPurchase(const IapBought& purchase) {
 
     events.dispatch(eventTypeAnimateUpdateCurrency, {.value = starsCredited});
     events.dispatch(eventTypePlayGoldCollectedSound, {.amount = starsCredited});
+    events.dispatch(eventTypeIapGranted, purchase);
     events.dispatch(eventTypeIapFinished, {.transaction = purchase.transaction});
     events.dispatch(eventTypeSetCurrencyListener, {.state = true});
+}
+
+// The store has taken the payment and keeps the transaction open, so the player learns that nothing is lost: the next
+// launch that can save pays it.
+void PurchaseGrant::tellNotSaved(const IapBought& purchase) {
+    log::error("the purchase of {} is not granted yet, since the profile cannot be saved", purchase.type);
+    alerts.tell(texts::nativeAlertInfoTitle, texts::nativeAlertIAPNotSavedText);
 }
 
 } // namespace tombrelle

@@ -4,6 +4,7 @@
 #include "core/events/purchase_events.hpp"
 #include "core/language/texts.hpp"
 #include "core/properties/products.hpp"
+#include "engine/files.hpp"
 #include "harness/menu_journey.hpp"
 #include "host/services/store_quotes.hpp"
 #include "playtest/bot.hpp"
@@ -72,6 +73,10 @@ protected:
     }
 
     bool isGooglePlay() const { return GetParam() == std::string_view("android"); }
+
+    // What the test store keeps in its file, as the next launch finds it.
+    std::filesystem::path storeFilePath() { return game().host().settings.folders.documents / "store.json"; }
+    nlohmann::json storeFile() { return nlohmann::json::parse(readFile(storeFilePath()).value_or("")); }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, StoreJourney, testing::Values("iphone", "android", "amazon"));
@@ -85,6 +90,10 @@ TEST_P(StoreJourney, ABoughtPackArrivesAndEndsTheAds) {
     EXPECT_TRUE(game().player().getValue(keys::adsDisabled));
     EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
     EXPECT_EQ(game().log.calls("store", isGooglePlay() ? "consumePurchase" : "finishTransaction").size(), 1U);
+    const nlohmann::json charged = storeFile().at("charged");
+    ASSERT_EQ(charged.size(), 1U) << "the store's history keeps the charge after it was finished";
+    EXPECT_EQ(charged[0].at("identifier"), game().log.calls("store", "transaction").front().details["identifier"]);
+    EXPECT_THAT(charged[0].at("productIdentifier").get<std::string>(), testing::EndsWith("gold1"));
 
     game().wait(1000);
     game().back();
@@ -120,6 +129,7 @@ TEST_P(StoreJourney, ARestoreBringsBackOnlyWhatIsNotUsedUp) {
 
     // A new phone: the profile starts anew, and the store remembers.
     game().player().setValue(keys::doubleStars, false);
+    game().player().removeValue(keys::paidTransactions);
     game().restart();
     game().wait(startUpTime);
     game().log.clear();
@@ -137,6 +147,8 @@ TEST_P(StoreJourney, ARestoreBringsBackOnlyWhatIsNotUsedUp) {
 
 // Google Play answers a purchase of something owned with its error 7, which the game takes for a restore.
 TEST_P(StoreJourney, AnOwnedProductComesBackWithoutAFailure) {
+    if (!isGooglePlay())
+        GTEST_SKIP() << "Apple and Amazon never hold a pack as owned, and show no price for the double value owned";
     openShop();
     buyOnTheSheet("buyButton1");
     game().answer(1);
@@ -172,6 +184,55 @@ TEST_P(StoreJourney, ACrashBetweenTheStoresAnswerAndTheGrantDeliversTheStarsOnce
     game().restart();
     game().wait(startUpTime + Iap::announceRetryTime);
     EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+}
+
+// Those stores sell a pack again whatever they were told, and never give one for nothing.
+TEST_P(StoreJourney, APackIsNeverOwnedAtAppleOrAmazon) {
+    if (isGooglePlay())
+        GTEST_SKIP() << "Google Play holds a pack as owned until it is consumed";
+    openShop();
+    game().outcome("purchase", "owned");
+    game().wait(700);
+    game().press("buyButton2");
+    ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+    EXPECT_THAT(game().dialog()->text, testing::HasSubstr("no money is taken")) << "the store asks as for any purchase";
+    game().answer(2);
+    ASSERT_TRUE(waitForAlert());
+    EXPECT_EQ(game().dialog()->text, text(texts::nativeAlertTransactionCanceled));
+    game().answer(1);
+    game().wait(1000);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(game().log.calls("store", "transaction").size(), 1U);
+}
+
+// The game dies after the credit is saved and before the store hears that the purchase is finished, so the store
+// delivers it again at the next launch: each pack.
+TEST_P(StoreJourney, APackPaidBeforeADeathIsNotPaidAgainAtTheNextLaunch) {
+    for (const properties::StarPack& pack : properties::starPacks) {
+        SCOPED_TRACE(pack.code);
+        openShop();
+        const std::ptrdiff_t row = 2 + (&pack - properties::starPacks.data());
+        game().wait(700);
+        game().press(fmt::format("buyButton{}", row));
+        ASSERT_TRUE(game().waitUntil([this] { return game().dialog() != nullptr; }, 1000));
+        game().answer(1);
+        ASSERT_TRUE(
+            game().waitUntil([this] { return !game().host().outside.store->openTransactions().empty(); }, 1000));
+        const std::string beforeTheFinish = readFile(storeFilePath()).value_or("");
+        ASSERT_TRUE(waitForAlert());
+        game().answer(1);
+        ASSERT_EQ(stars(), pack.stars);
+        ASSERT_TRUE(writeFile(storeFilePath(), beforeTheFinish));
+
+        game().log.clear();
+        game().crashAndRestart();
+        game().wait(startUpTime + Iap::announceRetryTime);
+        closePublishersAd();
+        EXPECT_EQ(stars(), pack.stars);
+        EXPECT_TRUE(game().host().outside.store->openTransactions().empty()) << "closed without a grant";
+        EXPECT_EQ(game().log.calls("store", isGooglePlay() ? "consumePurchase" : "finishTransaction").size(), 1U);
+        EXPECT_TRUE(game().log.calls("analytics", "business").empty());
+    }
 }
 
 // Wherever the player is, each button shows every digit of the store's price, and holds it.
@@ -283,6 +344,7 @@ TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToCl
     // A new phone: the profile starts anew, and the store remembers the double value.
     game().player().removeValue(keys::adsDisabled);
     game().player().setValue(keys::doubleStars, false);
+    game().player().removeValue(keys::paidTransactions);
     game().restart();
     game().wait(startUpTime);
     closePublishersAd();
@@ -298,14 +360,15 @@ TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheSettingsWaitsForThemToCl
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
-// Apple and Amazon give an owned product back as restored, at the price button of the open shop.
+// Apple and Amazon give an owned product back as restored, at the price button of the open shop: the double value,
+// since they never hold a pack as owned.
 TEST_P(StoreJourney, TheBarOfAFirstPurchaseRestoredInTheShopWaitsForItToClose) {
     if (isGooglePlay())
         GTEST_SKIP() << "Google Play answers with its error 7, and the store has nothing to restore";
     openShop();
     game().outcome("purchase", "owned");
     game().wait(700);
-    game().press("buyButton2");
+    game().press("buyButton1");
     ASSERT_TRUE(waitForAlert());
     game().answer(1);
     game().wait(2000);
@@ -333,6 +396,58 @@ TEST_P(StoreJourney, TheShopLeadsBackToTheScreenThatOfferedIt) {
     game().back();
     game().wait(2000);
     EXPECT_TRUE(isAtRestAndPlayable());
+}
+
+// A disk on which the profile cannot be saved while it is full. The store keeps its records elsewhere, as on a phone.
+class ProfileDisk : public Disk {
+public:
+    bool full = false;
+
+private:
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (full && to.extension() == ".ice") {
+            errno = ENOSPC;
+            return -1;
+        }
+        return Disk::rename(from, to);
+    }
+};
+
+// A base of its own, so that the disk outlives the game that runs on it.
+struct WithProfileDisk {
+    ProfileDisk disk;
+};
+
+class StoreJourneyOnAFullDisk : public WithProfileDisk, public StoreJourney {};
+
+INSTANTIATE_TEST_SUITE_P(On, StoreJourneyOnAFullDisk, testing::Values("iphone", "android", "amazon"));
+
+// The store has taken the payment, so the player hears that the stars will come, and the next launch pays them once.
+TEST_P(StoreJourneyOnAFullDisk, APurchaseThatCannotBeSavedIsToldAndPaidOnceAtTheNextLaunch) {
+    options.disk = &disk;
+    openShop();
+    disk.full = true;
+    buyOnTheSheet("buyButton2");
+    EXPECT_EQ(game().dialog()->text, text(texts::nativeAlertIAPNotSavedText));
+    game().answer(1);
+    game().wait(1000);
+    EXPECT_EQ(stars(), 0);
+    EXPECT_EQ(game().host().outside.store->openTransactions().size(), 1U) << "it stays open at the store";
+
+    disk.full = false;
+    game().crashAndRestart();
+    int grants = 0;
+    while (game().now() < startUpTime + Iap::announceRetryTime) {
+        if (game().dialog()) {
+            grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
+            game().answer(1);
+        }
+        game().wait(100);
+    }
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
 }
 
 // The simulator's own store takes a few seconds, and asks nothing.

@@ -30,9 +30,18 @@ public:
     void consumePurchase(const std::string& identifier) override { consumed.push_back(identifier); }
     void restore() override { ++restores; }
 
+    // Each delivery is a transaction of its own, as each purchase is.
     void deliver(TransactionState state, const std::string& identifier, int errorType = 0) {
-        listener({.state = state, .productIdentifier = identifier, .errorType = errorType});
+        delivered.push_back({.state = state,
+                             .productIdentifier = identifier,
+                             .identifier = "transaction-" + std::to_string(delivered.size() + 1),
+                             .errorType = errorType});
+        listener(delivered.back());
     }
+
+    // As at a launch after the game died before it finished the transaction.
+    void deliverAgain(const StoreTransaction& transaction) { listener(transaction); }
+
     void answerPrices() { pendingPrices(*pricesAnswer); }
 
     bool canBuy = true;
@@ -41,6 +50,7 @@ public:
     std::vector<std::string> finished;
     std::vector<std::string> consumed;
     int restores = 0;
+    std::vector<StoreTransaction> delivered;
 
 private:
     Listener listener;
@@ -92,7 +102,7 @@ struct PurchaseRoad {
         wrapper.emplace(StoreWrapper::Needs{engine.engine, store, device, dialogs, alerts,
                                             iapTable(BuildSettings::ofThisBuild(), characters)});
         grant.emplace(engine.engine, player, bannerRoom, alerts, language);
-        iap.emplace(*wrapper, flags, dialogs, alerts);
+        iap.emplace(*wrapper, player, flags, dialogs, alerts);
     }
 
     std::string idOf(std::string_view type) const {

@@ -5,6 +5,8 @@
 #include "services/purchases/prices.hpp"
 #include "services/purchases/purchases_fixture.hpp"
 
+#include <fmt/core.h>
+
 namespace tombrelle::test {
 namespace {
 
@@ -68,6 +70,7 @@ protected:
     void SetUp() override {
         road.open(&store);
         scope.listen(eventTypeIapBought, [this](const IapBought& bought) { announced.push_back(bought); });
+        scope.listen(eventTypeIapGranted, [this] { ++granted; });
         scope.listen(eventTypeDisableAds, [this] { ++adsDisabled; });
         scope.listen(eventTypeRegenerateAndShowChallengeBar,
                      [this](const RegenerateChallengeBar& bar) { barShown.push_back(!bar.doNotShow); });
@@ -83,6 +86,7 @@ protected:
     ScriptedStore store;
     Scope scope{road.engine.engine};
     std::vector<IapBought> announced;
+    int granted = 0; // what analytics counts as revenue, unless it was restored
     int adsDisabled = 0;
     std::vector<bool> barShown;
     std::vector<int> countedUp;
@@ -116,7 +120,8 @@ TEST_F(Purchases, AFirstPurchaseThatComesByARestoreShowsTheChallengeBar) {
     EXPECT_THAT(barShown, ElementsAre(true));
 }
 
-// The credit stands only once it is on disk; the store keeps the transaction open and brings it back.
+// The credit stands only once it is on disk; the store keeps the transaction open and brings it back. The player
+// hears that it will come.
 TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     const std::string pack1 = road.idOf(iapTypeHardCurrency1);
     road.disk.broken = true;
@@ -126,11 +131,51 @@ TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     EXPECT_THAT(store.finished, IsEmpty());
     EXPECT_THAT(store.consumed, IsEmpty());
     EXPECT_EQ(adsDisabled, 0);
+    EXPECT_THAT(road.dialogs.alertTexts(), ElementsAre(road.language.text(texts::nativeAlertIAPNotSavedText)));
 
     road.disk.broken = false;
-    store.deliver(TransactionState::purchased, pack1);
+    store.deliverAgain(store.delivered.back());
     EXPECT_EQ(road.stars(), startingCurrency + iapTypeHardCurrencyValue1);
     EXPECT_THAT(store.finished, ElementsAre(pack1));
+    EXPECT_EQ(granted, 1) << "one purchase, one report of its revenue";
+}
+
+// A death between the save of the credit and the finish leaves the purchase open at the store, which delivers it
+// again: at every store, each pack.
+TEST(PurchasesAtEveryStore, APurchaseDeliveredAgainIsClosedWithoutBeingPaidAgain) {
+    const std::pair<std::string_view, Device> stores[] = {
+        {"apple", {}},
+        {"google", {.system = OperatingSystem::android, .targetStore = TargetStore::google}},
+        {"amazon", {.system = OperatingSystem::android, .targetStore = TargetStore::amazon}}};
+    for (const auto& [name, device] : stores) {
+        for (const properties::StarPack& pack : starPacks) {
+            SCOPED_TRACE(fmt::format("{} {}", name, pack.code));
+            PurchaseRoad road(device);
+            ScriptedStore store;
+            road.open(&store);
+            int granted = 0;
+            Scope scope(road.engine.engine);
+            scope.listen(eventTypeIapGranted, [&] { ++granted; });
+            store.deliver(TransactionState::purchased, road.idOf(pack.type));
+            store.deliverAgain(store.delivered.back());
+            EXPECT_EQ(road.stars(), startingCurrency + pack.stars);
+            EXPECT_EQ(granted, 1);
+            EXPECT_EQ(road.dialogs.alerts.size(), 1U);
+            const std::vector<std::string> closed(2, road.idOf(pack.type));
+            EXPECT_EQ(name == "google" ? store.consumed : store.finished, closed);
+        }
+    }
+}
+
+// It holds what the store may still bring back, which is never more than a few of the latest.
+TEST_F(Purchases, TheLedgerKeepsTheLatestPurchasesOnly) {
+    const std::string pack1 = road.idOf(iapTypeHardCurrency1);
+    for (std::size_t purchase = 0; purchase < PurchaseLedger::kept + 10; ++purchase)
+        store.deliver(TransactionState::purchased, pack1);
+    const int paid = road.stars();
+    EXPECT_EQ(road.player.getValue(keys::paidTransactions).size(), PurchaseLedger::kept);
+    store.deliverAgain(store.delivered.back());
+    EXPECT_EQ(road.stars(), paid);
 }
 
 TEST_F(Purchases, CancelsAndFailuresAreToldAndFinished) {
@@ -228,8 +273,8 @@ TEST_F(GooglePlayPurchases, PacksAreConsumedAndTheDoubleValueIsKept) {
     EXPECT_FALSE(Iap::isAndroidConsumable(iapTypeHardCurrency5));
 }
 
-// The restore gives the owned item back as purchased, maybe after others, and ends with it: a purchase that comes
-// later is a new one.
+// The restore gives the owned item back as purchased, maybe after others, and ends with it: another purchase, which
+// comes meanwhile or later, is a new one.
 TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlertUntilItIsBack) {
     road.open(&store);
     const std::string owned = road.idOf(iapTypeHardCurrency5);
@@ -242,7 +287,7 @@ TEST_F(GooglePlayPurchases, AnItemAlreadyOwnedIsRestoredWithoutAnAlertUntilItIsB
     for (const std::string_view type : {iapTypeHardCurrency1, iapTypeHardCurrency5, iapTypeHardCurrency2})
         store.deliver(TransactionState::purchased, road.idOf(type));
     ASSERT_EQ(announced.size(), 3U);
-    EXPECT_TRUE(announced[0].restored);
+    EXPECT_FALSE(announced[0].restored) << "the restore concerns the owned item alone";
     EXPECT_TRUE(announced[1].restored);
     EXPECT_FALSE(announced[2].restored);
 }
