@@ -8,7 +8,7 @@ namespace tombrelle {
 
 // The bytes of a box's file and of the journals beside it, as read at one moment.
 struct BoxFileBytes {
-    std::string database;              // empty when there is no file
+    std::string database;               // empty when there is no file
     std::optional<std::string> journal; // the rollback journal, when there is one
     std::optional<std::string> log;     // the write-ahead log, when there is one
 
