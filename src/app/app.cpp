@@ -14,7 +14,7 @@ namespace {
 constexpr double loadingDelay = 2 * frameTime;
 
 // A save that another program holds, or that the system cannot give now, is read again after this.
-constexpr double readingAgainDelay = 1;
+constexpr double readingAgainDelay = 1000; // ms
 
 } // namespace
 
