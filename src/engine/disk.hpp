@@ -20,7 +20,8 @@ public:
     // Throws std::system_error, and the file is as it was. Once it returns, every reader finds the new content; it
     // answers whether the new name is also safe from a power cut, which a folder that cannot be synchronised leaves
     // open. The files to drop (what another program kept beside the old content) are gone before the new content
-    // takes the name, so that no reader ever takes them for a part of it; a failure to drop one fails the replace.
+    // takes the name, so that no reader ever takes them for a part of it; a failure to drop one fails the replace,
+    // and those dropped before it stay gone.
     bool replace(const std::filesystem::path& file, std::string_view content,
                  std::span<const std::filesystem::path> dropFirst = {});
 
