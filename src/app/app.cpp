@@ -3,6 +3,8 @@
 #include "app/modules.hpp"
 #include "app/splash.hpp"
 #include "app/start_up.hpp"
+#include "core/log.hpp"
+#include "core/profile/profile_boxes.hpp"
 
 namespace tombrelle {
 
@@ -10,6 +12,9 @@ namespace {
 
 // The first step draws the splash alone; the second loads the game behind it.
 constexpr double loadingDelay = 2 * frameTime;
+
+// A save that another program holds, or that the system cannot give now, is read again after this.
+constexpr double readingAgainDelay = 1000; // ms
 
 } // namespace
 
@@ -19,7 +24,22 @@ App::App(Engine& engine, const Platform& platform, BuildSettings settings)
     platform.system.keepScreenAwake();
     splash = showSplash(engine, platform.device);
     splashShownAt = engine.now();
-    scope.after(loadingDelay, [this] { modules(); });
+    scope.after(loadingDelay, [this] { load(); });
+}
+
+// A player who has stars does not want a new profile over them because the system kept the save a moment: the splash
+// stays until it can be read, however long that takes, and nothing is written before.
+void App::load() {
+    try {
+        modules();
+        if (readingAgain)
+            log::info("The profile could be read after {} more tries.", readingAgain);
+    } catch (const UnreadableSave& error) {
+        if (!readingAgain)
+            log::error("{}; the game waits for it, trying again every second.", error.what());
+        ++readingAgain;
+        scope.after(readingAgainDelay, [this] { load(); });
+    }
 }
 
 App::~App() = default;

@@ -16,22 +16,27 @@ struct Modules;
 class App {
 public:
     // The engine and all that the platform refers to have to outlive the app. The app shows its splash at once and
-    // loads the rest behind it, in the step after the first picture. A broken resource file or an unreadable save
-    // throws a ResourceError: from that step, or from the one in which the splash ends.
+    // loads the rest behind it, in the step after the first picture. A broken resource file throws a ResourceError:
+    // from that step, or from the one in which the splash ends. A save that cannot be read now keeps the splash on
+    // until it can.
     App(Engine& engine, const Platform& platform, BuildSettings settings = BuildSettings::ofThisBuild());
     ~App();
 
-    // For tools and tests, which may ask before the game would have loaded: it loads then.
+    // For tools and tests, which may ask before the game would have loaded: it loads then, or throws an
+    // UnreadableSave.
     Modules& modules();
     Player& player();
     std::string profileAsJson();
 
 private:
+    void load();
+
     Engine& engine;
     const Platform& platform;
     BuildSettings settings;
     Handle<DisplayObject> splash;
     double splashShownAt = 0;
+    int readingAgain = 0;
     Scope scope;
     std::unique_ptr<Modules> all;
 };

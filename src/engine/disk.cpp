@@ -64,12 +64,28 @@ std::string Disk::readWhole(const std::filesystem::path& file) {
     return OpenFile(*this, file, O_RDONLY).readAll();
 }
 
-bool Disk::replace(const std::filesystem::path& file, std::string_view content) {
+bool Disk::replace(const std::filesystem::path& file, std::string_view content,
+                   std::span<const std::filesystem::path> dropFirst) {
     const std::filesystem::path aside = file.string() + ".new";
+    const auto syncFolder = [&] {
+        try {
+            OpenFile(*this, file.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    };
+    bool safe = true;
     try {
         OpenFile output(*this, aside, O_WRONLY | O_CREAT | O_TRUNC);
         output.writeAll(content);
         output.syncAndClose();
+        bool dropped = false;
+        for (const std::filesystem::path& stale : dropFirst)
+            dropped |= drop(stale);
+        // A power cut must not keep what was dropped while it keeps the new name.
+        if (dropped)
+            safe = syncFolder();
         checked([&] { return rename(aside, file); });
     } catch (const std::system_error&) {
         ::unlink(aside.c_str());
@@ -77,11 +93,17 @@ bool Disk::replace(const std::filesystem::path& file, std::string_view content) 
     }
 
     // From here on every reader finds the new content, so the replacement can no longer be called a failure.
-    try {
-        OpenFile(*this, file.parent_path(), O_RDONLY | O_DIRECTORY).syncAndClose();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
+    return syncFolder() && safe;
+}
+
+bool Disk::drop(const std::filesystem::path& file) {
+    for (;;) {
+        if (unlink(file) == 0)
+            return true;
+        if (errno == ENOENT)
+            return false;
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category());
     }
 }
 
@@ -111,6 +133,10 @@ int Disk::close(int descriptor) {
 
 int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::rename(from.c_str(), to.c_str());
+}
+
+int Disk::unlink(const std::filesystem::path& file) {
+    return ::unlink(file.c_str());
 }
 
 } // namespace tombrelle

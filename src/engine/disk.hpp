@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -18,8 +19,11 @@ public:
 
     // Throws std::system_error, and the file is as it was. Once it returns, every reader finds the new content; it
     // answers whether the new name is also safe from a power cut, which a folder that cannot be synchronised leaves
-    // open.
-    bool replace(const std::filesystem::path& file, std::string_view content);
+    // open. The files to drop (what another program kept beside the old content) are gone before the new content
+    // takes the name, so that no reader ever takes them for a part of it; a failure to drop one fails the replace,
+    // and those dropped before it stay gone.
+    bool replace(const std::filesystem::path& file, std::string_view content,
+                 std::span<const std::filesystem::path> dropFirst = {});
 
     // Gives a file another name, within its folder. Throws std::system_error.
     void move(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -32,9 +36,13 @@ protected:
     virtual int sync(int descriptor);
     virtual int close(int descriptor);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    virtual int unlink(const std::filesystem::path& file);
 
 private:
     class OpenFile;
+
+    // Answers whether there was such a file. Throws std::system_error.
+    bool drop(const std::filesystem::path& file);
 };
 
 } // namespace tombrelle

@@ -1,11 +1,14 @@
+#include "core/profile/profile_boxes.hpp"
 #include "engine/disk.hpp"
 #include "engine/failure.hpp"
 #include "engine/files.hpp"
 #include "engine/random.hpp"
+#include "support/failing_vfs.hpp"
 #include "support/mutator.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_profile.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <mutex>
 
 namespace tombrelle::test {
@@ -65,6 +69,8 @@ public:
     std::atomic<int> renames = 0;
     std::atomic<int> failingCall = -1;
     std::string unreadable;
+    std::string refused; // no file whose name holds it can be written
+    std::atomic<int> newBesideOldJournals = 0;
     std::mutex slowness; // held, it keeps every write from finishing
 
 private:
@@ -73,8 +79,13 @@ private:
         return calls++ == failingCall;
     }
 
+    bool isRefused(const std::filesystem::path& file) const {
+        errno = EACCES;
+        return !refused.empty() && file.filename().string().find(refused) != std::string::npos;
+    }
+
     int open(const std::filesystem::path& file, int flags) override {
-        if (file.filename() == unreadable) {
+        if (file.filename() == unreadable || ((flags & O_WRONLY) && isRefused(file))) {
             errno = EACCES;
             return -1;
         }
@@ -98,8 +109,16 @@ private:
 
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         ++renames;
+        if (isRefused(to))
+            return -1;
+        // Any program that opens the new file would take a journal of the old one beside it for a part of it.
+        const auto journal = [&](const char* suffix) { return std::filesystem::exists(to.string() + suffix); };
+        if (!to.string().ends_with(".new") && (journal("-journal") || journal("-wal") || journal("-shm")))
+            ++newBesideOldJournals;
         return fails() ? -1 : Disk::rename(from, to);
     }
+
+    int unlink(const std::filesystem::path& file) override { return fails() ? -1 : Disk::unlink(file); }
 };
 
 class Saving : public testing::Test {
@@ -145,6 +164,58 @@ protected:
             if (entry.path().filename().string().starts_with(std::string(file) + ".unreadable"))
                 kept.push_back(readFile(entry.path()).value_or(""));
         return kept;
+    }
+
+    using Files = std::map<std::string, std::string>;
+
+    // Every file of the folder, by name.
+    Files files() const {
+        Files found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found[entry.path().filename().string()] = readFile(entry.path()).value_or("");
+        return found;
+    }
+
+    void restart(const Files& from = {}) {
+        options.reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        for (const auto& [name, bytes] : from)
+            folder.write(name, bytes);
+    }
+
+    // Another program changes the stars in the main file to a signed 444, in the given journal mode, and ends at once
+    // at the given call to the disk. Answers whether it lived to the end.
+    bool changeInAnotherProgram(const char* journalMode, int dyingCall) {
+        const std::filesystem::path file = folder.path() / mainFile;
+        query(mainFile, fmt::format("PRAGMA journal_mode = {}", journalMode));
+        std::string value = query(mainFile, "SELECT value FROM icebox").at(0);
+        const std::string from = "\"currencyCounter\":300";
+        value.replace(value.find(from), from.size(), "\"currencyCounter\":444");
+        const std::string signature = hmacSha512(value, signingText);
+
+        const pid_t child = fork();
+        if (child == 0) {
+            FailingVfs vfs;
+            vfs.dyingCall = dyingCall;
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_stmt* update = nullptr;
+            sqlite3_prepare_v2(database, "UPDATE icebox SET value = ?, header = json_set(header, '$.cs', ?)", -1,
+                               &update, nullptr);
+            sqlite3_bind_text(update, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            sqlite3_bind_text(update, 2, signature.data(), static_cast<int>(signature.size()), SQLITE_STATIC);
+            const bool changed = sqlite3_step(update) == SQLITE_DONE;
+            sqlite3_finalize(update);
+            sqlite3_close(database);
+            _exit(changed ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 2) << "the other program's change failed";
+        return WEXITSTATUS(status) == 1;
     }
 
     TemporaryFolder folder;
@@ -584,6 +655,208 @@ TEST_F(Saving, AProcessKilledWhileItFlushesLeavesTheOldProfileOrTheNew) {
         launch();
         ASSERT_THAT(stars(), testing::AnyOf(confirmed, confirmed + 1));
     }
+}
+
+// Another program in the middle of changing the saves holds their locks: the game never takes that for files without
+// a save. It goes on with the other file, and where there is none it waits, writing nothing, until it can read one.
+TEST_F(Saving, AFileThatAnotherProgramHoldsIsNeverTakenForOneWithoutASave) {
+    struct Hold {
+        const char* sql;
+        std::vector<const char*> held;
+    };
+    const char* change = "UPDATE icebox SET value = replace(value, 'currencyCounter\":300', 'currencyCounter\":301')";
+    const std::vector<Hold> holds{
+        {"BEGIN EXCLUSIVE; {}", {mainFile, backupFile}},
+        {"PRAGMA journal_mode = MEMORY; BEGIN EXCLUSIVE; {}", {mainFile, backupFile}},
+        {"BEGIN EXCLUSIVE; {}", {mainFile}},
+        {"BEGIN EXCLUSIVE; {}", {backupFile}},
+        {"PRAGMA journal_mode = MEMORY; BEGIN EXCLUSIVE; {}", {backupFile}},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(fmt::format("{} on {}", hold.sql, fmt::join(hold.held, " and ")));
+        restart();
+        launch();
+        ASSERT_TRUE(storeStars(300));
+        options.reset();
+
+        std::vector<sqlite3*> holders;
+        for (const char* file : hold.held) {
+            sqlite3_open((folder.path() / file).c_str(), &holders.emplace_back());
+            cellsOf(holders.back(), fmt::format(fmt::runtime(hold.sql), change));
+        }
+        const Files held = files();
+        const bool both = hold.held.size() == 2;
+        if (both) {
+            EXPECT_THROW(launch(), UnreadableSave);
+            EXPECT_EQ(files(), held);
+        } else {
+            launch();
+            EXPECT_EQ(stars(), 300);
+            EXPECT_TRUE(storeStars(400));
+            const Files now = files();
+            for (const auto& [name, bytes] : held) {
+                if (name.starts_with(hold.held[0])) {
+                    EXPECT_EQ(now.at(name), bytes) << name;
+                }
+            }
+            options.reset();
+        }
+        // Closed with the change unfinished, the other program's connections roll it back.
+        for (sqlite3* holder : holders)
+            sqlite3_close(holder);
+
+        launch();
+        EXPECT_EQ(stars(), both ? 300 : 400);
+        for (const char* file : {mainFile, backupFile})
+            EXPECT_THAT(keptAside(file), testing::IsEmpty()) << file;
+    }
+}
+
+// When a file that holds no save cannot be kept aside, it stays as it is, and the backup keeps all that is played.
+TEST_F(Saving, AFileThatCannotBeKeptAsideStopsNoSave) {
+    launch();
+    ASSERT_TRUE(storeStars(300));
+    options.reset();
+    folder.write(mainFile, "no database");
+    disk.refused = ".unreadable";
+
+    testing::internal::CaptureStderr();
+    launch();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("options.ice cannot be read as a save (it is no database with a box in it), and could not be "
+                          "kept as options.ice.unreadable"));
+    EXPECT_EQ(stars(), 300);
+    for (const int amount : {400, 500}) {
+        EXPECT_TRUE(storeStars(amount));
+        EXPECT_EQ(signedStarsIn(backupFile), amount);
+        EXPECT_EQ(readFile(folder.path() / mainFile), "no database");
+    }
+    EXPECT_EQ(launch().record.get(keys::currencyCounter), 500);
+
+    disk.refused.clear();
+    launch();
+    EXPECT_EQ(stars(), 500);
+    EXPECT_EQ(keptAside(mainFile), std::vector<std::string>{"no database"});
+    EXPECT_EQ(signedStarsIn(mainFile), 500);
+}
+
+// Another program ended at any moment of a change to the main file, in either journal mode: loading reads what it
+// committed, mending what it left unfinished in a copy, and leaves the file and its journals as they are. The save
+// after it drops them before the new file takes the name.
+TEST_F(Saving, LoadingLeavesAFileAndItsJournalsAsAnotherProgramLeftThem) {
+    for (const char* journalMode : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(journalMode);
+        int unfinished = 0;
+        for (int dyingCall = 0;; ++dyingCall) {
+            SCOPED_TRACE(dyingCall);
+            restart();
+            launch();
+            ASSERT_TRUE(storeStars(300));
+            options.reset();
+            const bool lived = changeInAnotherProgram(journalMode, dyingCall);
+            const Files left = files();
+            const bool journalLeft =
+                left.contains(std::string(mainFile) + "-journal") || left.contains(std::string(mainFile) + "-wal");
+            unfinished += journalLeft && !lived;
+
+            int loaded = 0;
+            {
+                Ice ice(folder.path(), signingText, disk);
+                const json* record = ice.loadBox("options", clock.time).retrieve("options");
+                ASSERT_NE(record, nullptr);
+                loaded = record->at("currencyCounter");
+            }
+            EXPECT_EQ(files(), left);
+            EXPECT_THAT(loaded, testing::AnyOf(300, 444));
+            if (lived) {
+                EXPECT_EQ(loaded, 444);
+            }
+
+            launch();
+            EXPECT_EQ(stars(), loaded);
+            for (const char* suffix : {"-journal", "-wal", "-shm"})
+                EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string(mainFile) + suffix))) << suffix;
+            EXPECT_EQ(signedStarsIn(mainFile), loaded);
+            EXPECT_EQ(disk.newBesideOldJournals, 0);
+            if (lived)
+                break;
+        }
+        EXPECT_GT(unfinished, 0) << "no death left a change unfinished in a journal";
+    }
+}
+
+// A fault at any call that reads or writes the saves, the game's own or SQLite's, in a launch that finds what another
+// program left beside the main file and in the flush after it: the launch starts with the save or waits for it, and
+// the next one finds the profile last reported saved, or the one being saved; never an older one, never a new one.
+TEST_F(Saving, AFaultAtAnyCallOfALaunchAndAFlushNeverCostsTheSave) {
+    struct Leftover {
+        const char* name;
+        std::function<int()> leave; // answers the stars that were committed
+    };
+    const std::vector<Leftover> leftovers{
+        {"nothing", [] { return 300; }},
+        {"an empty journal", [this] { return folder.write(std::string(mainFile) + "-journal", ""), 300; }},
+        {"an unfinished change in a journal",
+         [this] {
+             const std::filesystem::path journal = folder.path() / (std::string(mainFile) + "-journal");
+             for (int dyingCall = 0; !changeInAnotherProgram("DELETE", dyingCall); ++dyingCall)
+                 if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 512)
+                     return 300;
+             ADD_FAILURE() << "no death left a change unfinished";
+             return 444;
+         }},
+        {"a change in a write-ahead log", [this] { return changeInAnotherProgram("WAL", -1), 444; }},
+    };
+    FailingVfs vfs;
+    int tried = 0;
+    int unbalanced = 0;
+    const int lastSaved = 300;
+    for (const Leftover& leftover : leftovers) {
+        restart();
+        launch();
+        ASSERT_TRUE(storeStars(lastSaved));
+        options.reset();
+        const int committed = leftover.leave();
+        const Files left = files();
+
+        for (std::atomic<int>* failingCall : {&disk.failingCall, &vfs.failingCall}) {
+            const bool ofSqlite = failingCall == &vfs.failingCall;
+            for (int call = 0;; ++call) {
+                SCOPED_TRACE(fmt::format("{}, call {} of {}", leftover.name, call, ofSqlite ? "SQLite" : "the game"));
+                restart(left);
+                disk.calls = vfs.calls = 0;
+                *failingCall = call;
+                std::optional<int> started;
+                bool saved = false;
+                try {
+                    started = launch().record.get(keys::currencyCounter);
+                    saved = storeStars(*started + 1);
+                } catch (const UnreadableSave&) {
+                }
+                options.reset();
+                const int calls = ofSqlite ? vfs.calls : disk.calls;
+                *failingCall = -1;
+                if (calls <= call)
+                    break;
+
+                ++tried;
+                launch();
+                // Where the main file cannot be read, the game goes on with its own last save in the backup, which
+                // lacks what the other program changed in the main file.
+                const bool balances = (started == committed || started == lastSaved) &&
+                                      (stars() == *started + 1 || (!saved && stars() == *started));
+                const bool waited = !started && stars() == committed;
+                if (!balances && !waited) {
+                    ++unbalanced;
+                    ADD_FAILURE() << "started with " << started.value_or(-1) << ", saved " << saved << ", found "
+                                  << stars();
+                }
+            }
+        }
+    }
+    std::cout << tried << " faults tried, " << unbalanced << " books that did not balance\n";
+    EXPECT_GT(tried, 100);
+    EXPECT_EQ(unbalanced, 0);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 //
 // Whatever they hold, the game starts with the good profile, or with the fuzzed file's own when that is a whole and
 // signed box; the next launch finds the same; and a file that held no profile is kept aside, byte for byte, before a
-// new one takes its place. A damaged save never costs a good one.
+// new one takes its place. A damaged save never costs a good one, and what a file holds never makes it one that
+// cannot be read now, unless its journals have to be rolled back.
 #include "core/build_settings.hpp"
 #include "core/profile/profile_boxes.hpp"
 #include "engine/disk.hpp"
@@ -43,12 +44,21 @@ struct FuzzedSave {
     std::string_view journal;
 };
 
+struct OwnProfile {
+    std::optional<nlohmann::json> profile;
+    bool unreadableNow = false;
+};
+
 // The profile in the files when they are read on their own, as a main file without a backup.
-std::optional<nlohmann::json> ownProfile(const FuzzedSave& save, Disk& disk) {
+OwnProfile ownProfile(const FuzzedSave& save, Disk& disk) {
     const test::TemporaryFolder alone;
     save.writeAs(alone, "options.ice");
-    const nlohmann::json profile = restoreFrom(alone.path(), disk);
-    return profile.empty() ? std::nullopt : std::optional(profile);
+    try {
+        const nlohmann::json profile = restoreFrom(alone.path(), disk);
+        return {profile.empty() ? std::nullopt : std::optional(profile)};
+    } catch (const UnreadableSave&) {
+        return {std::nullopt, true};
+    }
 }
 
 bool isKeptAside(const std::filesystem::path& documents, const std::string& name, std::string_view bytes) {
@@ -64,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parts = fuzz::partsOf(fuzz::textOf(data, size), 3);
     const FuzzedSave save{parts[0], parts[1], parts[2]};
     Disk disk;
-    const std::optional<nlohmann::json> own = ownProfile(save, disk);
+    const auto [own, unreadableNow] = ownProfile(save, disk);
+    fuzz::holds(!unreadableNow || !save.log.empty() || !save.journal.empty(),
+                "a file without journals is never taken for one that cannot be read now");
     for (const std::string name : {"options.ice", "options_backup.ice"}) {
         const test::TemporaryFolder documents;
         {
@@ -76,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const nlohmann::json restored = restoreFrom(documents.path(), disk);
         fuzz::holds(restored == goodProfile() || restored == own, "the game starts with a good profile");
         fuzz::holds(restoreFrom(documents.path(), disk) == restored, "and the next launch finds it again");
-        // SQLite may rightly write what a journal holds into the file; without one, the file is as it came.
-        if (!own && !save.file.empty() && save.log.empty() && save.journal.empty())
+        // Loading reads a copy, so the bytes kept are the file's as it came, journals or not.
+        if (!own && !unreadableNow && !save.file.empty())
             fuzz::holds(isKeptAside(documents.path(), name, save.file), "a file that held no profile is kept aside");
     }
     return 0;

@@ -5,6 +5,8 @@
 #include "core/events/developer_events.hpp"
 #include "harness/journey.hpp"
 
+#include <sqlite3.h>
+
 namespace tombrelle::test {
 
 using StartUp = Journey;
@@ -41,6 +43,31 @@ TEST_F(StartUp, TheSplashCoversTheScreenUntilTheBoardOpens) {
         EXPECT_FALSE(game.sees("splash"));
         EXPECT_TRUE(core.serviceFlags.IAP_CAN_BE_USED);
     }
+}
+
+// Another program holds both save files for a while: the player sees the splash until the game can read them, and
+// then the stars they had, never a new profile.
+TEST_F(StartUp, TheSplashStaysWhileAnotherProgramHoldsTheSaves) {
+    options.profile = {{"currencyCounter", 777}};
+    Playtest& game = launch();
+    std::vector<sqlite3*> holders;
+    for (const char* file : {"options.ice", "options_backup.ice"}) {
+        sqlite3_open((game.host().platform.folders.documents / file).c_str(), &holders.emplace_back());
+        ASSERT_EQ(
+            sqlite3_exec(holders.back(), "BEGIN EXCLUSIVE; UPDATE icebox SET value = value", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+
+    game.wait(startUpTime);
+    EXPECT_TRUE(game.sees("splash"));
+    EXPECT_FALSE(game.seesText("777"));
+    EXPECT_FALSE(game.seesText("125"));
+
+    for (sqlite3* holder : holders)
+        sqlite3_close(holder);
+    EXPECT_TRUE(game.waitUntil([&] { return !game.sees("splash"); }, startUpTime));
+    EXPECT_TRUE(game.waitToSee("menu"));
+    EXPECT_EQ(game.player().getValue(keys::currencyCounter), 777);
 }
 
 TEST_F(StartUp, ASecondBackKeyRightAfterTheFirstIsSwallowed) {

@@ -22,7 +22,7 @@ class Options {
 public:
     static constexpr double flushDelay = 24;
 
-    // Throws a ResourceError rather than start anew over a save file that cannot be read.
+    // Throws an UnreadableSave, and writes nothing, rather than start anew over a save file that cannot be read now.
     Options(EventLoop& loop, const WallClock& clock, const SaveLocation& location, bool isSimulator = false);
 
     // Finishes the flushes that are due or under way.

@@ -16,35 +16,42 @@ const nlohmann::json* recordIn(IceBox& box) {
 } // namespace
 
 ProfileBoxes::ProfileBoxes(Ice& ice, UnixSeconds now)
-    : main(ice.loadBox("options", now)), backup(ice.loadBox("options_backup", now)) {}
+    : loadedAt(now), main(ice.loadBox("options", now)), backup(ice.loadBox("options_backup", now)) {}
 
 nlohmann::json ProfileBoxes::restore() {
     const nlohmann::json* inMain = recordIn(main);
     const nlohmann::json* inBackup = recordIn(backup);
 
-    // A main file that could not be read last time has missed all that was played since.
-    if (inMain)
-        return inBackup && backup.header.ahead ? *inBackup : *inMain;
-
-    if (!inBackup)
+    if (!inMain && !inBackup)
         for (const IceBox* box : {&main, &backup})
             if (const auto& fault = box->readFault())
-                throw ResourceError(box->file, "cannot be read: " + *fault);
+                throw UnreadableSave(box->file, "cannot be read now: " + *fault);
 
-    log::error("No database found, trying to recover or creating new.");
-    return inBackup ? *inBackup : nlohmann::json::object();
+    nlohmann::json record = nlohmann::json::object();
+    if (inMain) {
+        // A main file that could not be read last time has missed all that was played since.
+        record = inBackup && backup.header.ahead ? *inBackup : *inMain;
+    } else {
+        log::error("No database found, trying to recover or creating new.");
+        if (inBackup)
+            record = *inBackup;
+    }
+    main.save(loadedAt);
+    backup.save(loadedAt);
+    return record;
 }
 
 bool ProfileBoxes::save(const nlohmann::json& record, UnixSeconds now) {
     main.store(item, record, now);
     backup.store(item, record, now);
 
-    if (main.readFault()) {
+    // A main file left as it is keeps nothing of what is played meanwhile: the backup's says so.
+    if (!main.save(now)) {
+        if (!main.isLeftAsItIs())
+            return false;
         backup.header.ahead = true;
         return backup.save(now);
     }
-    if (!main.save(now))
-        return false;
 
     // As long as the backup's file claims to be ahead, it is the one that a launch believes.
     const bool wasAhead = std::exchange(backup.header.ahead, false);

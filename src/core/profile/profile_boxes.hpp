@@ -2,21 +2,30 @@
 #pragma once
 
 #include "core/save/ice.hpp"
+#include "engine/failure.hpp"
 
 namespace tombrelle {
+
+// Neither file can be read yet, and one of them may hold the profile: it is for reading again a moment later.
+class UnreadableSave : public ResourceError {
+public:
+    using ResourceError::ResourceError;
+};
 
 class ProfileBoxes {
 public:
     ProfileBoxes(Ice& ice, UnixSeconds now);
 
-    // The saved profile, or an empty object for a new player. Throws a ResourceError when the only file that may
-    // hold one cannot be read.
+    // The saved profile, or an empty object for a new player; then each file is written back, a damaged one kept
+    // aside first. Throws an UnreadableSave, and writes nothing, when the only file that may hold one cannot be read
+    // now.
     nlohmann::json restore();
 
     // Answers whether the next launch will find this record. When not, it will find the last one that was saved.
     bool save(const nlohmann::json& record, UnixSeconds now);
 
 private:
+    const UnixSeconds loadedAt;
     IceBox& main;
     IceBox& backup;
 };

@@ -13,7 +13,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 void expect(int result, int wanted = SQLITE_OK) {
     if (result != wanted)
-        throw std::runtime_error(sqlite3_errstr(result));
+        throw BoxFault(sqlite3_errstr(result), result);
 }
 
 Database openInMemory() {
@@ -41,11 +41,21 @@ std::string columnText(const Statement& statement, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), column)) : std::string();
 }
 
-std::optional<BoxRow> selectRow(const Database& database) {
-    const Statement select = prepare(database, "SELECT value, header FROM icebox");
-    if (!select || sqlite3_step(select.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return BoxRow{columnText(select, 0), columnText(select, 1)};
+// The errors that come of what the bytes hold, whatever the moment; every other error comes of the moment.
+bool meansDamage(int primary) {
+    switch (primary) {
+    case SQLITE_ERROR: // no such table or column
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_EMPTY:
+    case SQLITE_SCHEMA:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_CONSTRAINT: return true;
+    default: return false;
+    }
 }
 
 // The two bytes of the file header that tell whether the database keeps a write-ahead log. A database in memory has
@@ -55,10 +65,8 @@ constexpr char rollbackJournal = 1;
 constexpr char writeAheadLog = 2;
 
 void readWithoutLog(std::string& bytes) {
-    if (bytes.size() < journalModeBytes + 2 || bytes[journalModeBytes] != writeAheadLog ||
-        bytes[journalModeBytes + 1] != writeAheadLog)
-        return;
-    bytes[journalModeBytes] = bytes[journalModeBytes + 1] = rollbackJournal;
+    if (keepsWriteAheadLog(bytes))
+        bytes[journalModeBytes] = bytes[journalModeBytes + 1] = rollbackJournal;
 }
 
 } // namespace
@@ -87,19 +95,35 @@ std::optional<BoxRow> unpackBoxDatabase(std::string bytes) {
     expect(sqlite3_deserialize(database.get(), "main", reinterpret_cast<unsigned char*>(bytes.data()), size, size,
                                SQLITE_DESERIALIZE_READONLY));
 
-    return selectRow(database);
+    // Bytes in memory cannot be busy, locked or unreachable: whatever fails but memory, fails for what they hold.
+    try {
+        return selectBoxRow(database.get());
+    } catch (const BoxFault& fault) {
+        if (fault.code == SQLITE_NOMEM)
+            throw;
+        return std::nullopt;
+    }
 }
 
-std::optional<BoxRow> readBoxDatabase(const std::filesystem::path& file) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const Database database(opened, &sqlite3_close);
-    if (result != SQLITE_OK)
+std::optional<BoxRow> selectBoxRow(sqlite3* database, bool* hotJournal) {
+    sqlite3_extended_result_codes(database, 1);
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(database, "SELECT value, header FROM icebox", -1, &prepared, nullptr);
+    const Statement select(prepared, &sqlite3_finalize);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(select.get());
+    if (result == SQLITE_ROW)
+        return BoxRow{columnText(select, 0), columnText(select, 1)};
+    if (result == SQLITE_DONE || meansDamage(result & 0xff))
         return std::nullopt;
-    // The program that left the journal may still be writing.
-    constexpr int patience = 1000; // ms
-    sqlite3_busy_timeout(database.get(), patience);
-    return selectRow(database);
+    if (hotJournal)
+        *hotJournal = result == SQLITE_READONLY_ROLLBACK;
+    throw BoxFault(sqlite3_errstr(result), result);
+}
+
+bool keepsWriteAheadLog(std::string_view bytes) {
+    return bytes.size() >= journalModeBytes + 2 && bytes[journalModeBytes] == writeAheadLog &&
+           bytes[journalModeBytes + 1] == writeAheadLog;
 }
 
 std::vector<std::filesystem::path> journalsOf(const std::filesystem::path& file) {

@@ -12,14 +12,12 @@ public:
     Ice(std::filesystem::path documents, std::string signingText, Disk& disk)
         : documents(std::move(documents)), signer(std::move(signingText)), disk(disk) {}
 
-    // The first call for a name reads the box and writes it back at once.
+    // The first call for a name reads the box. Nothing is written before its user has decided what the box holds.
     IceBox& loadBox(const std::string& name, UnixSeconds now) {
         const auto [entry, isNew] = boxes.try_emplace(name, documents / (name + ".ice"), disk, signer);
         IceBox& box = entry->second;
-        if (isNew) {
+        if (isNew)
             box.load(now);
-            box.save(now);
-        }
         return box;
     }
 

@@ -30,13 +30,6 @@ std::optional<BoxHeader> parseHeader(const std::string& text) {
     }
 }
 
-// Another program may have left a change in the file's journal, which SQLite itself then reads with the file.
-bool hasJournal(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::ranges::any_of(journalsOf(file),
-                               [&](const std::filesystem::path& journal) { return exists(journal, ignored); });
-}
-
 } // namespace
 
 void IceBox::load(UnixSeconds now) {
@@ -45,40 +38,39 @@ void IceBox::load(UnixSeconds now) {
     fault.reset();
     notASave.reset();
 
+    BoxFileBytes bytes;
     std::optional<BoxRow> row;
     try {
-        std::string bytes = disk.readWhole(file);
-        const bool journal = hasJournal(file);
-        if (bytes.empty() && !journal)
+        bytes = BoxFileBytes::read(file, disk);
+        // Journals beside no file hold nothing SQLite would read.
+        if (bytes.database.empty())
             return;
-        row = journal ? readBoxDatabase(file) : unpackBoxDatabase(std::move(bytes));
-        if (!row)
-            notASave = "it is no database with a box in it";
+        row = readBoxFile(file, bytes, disk);
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory)
-            fault = error.code().message();
-    } catch (const std::runtime_error& error) {
-        notASave = error.what();
+        fault = error.code().message();
+    } catch (const BoxFault& error) {
+        fault = error.what();
     }
-    if (!row)
+    if (fault) {
+        log::error("{} cannot be read now ({}); it is left as it is.", file.string(), *fault);
         return;
+    }
+    const auto holdsNoSave = [&](std::string why) { notASave = NotASave{std::move(why), std::move(bytes)}; };
+    if (!row)
+        return holdsNoSave("it is no database with a box in it");
 
     const std::optional<BoxHeader> stored = parseHeader(row->header);
-    if (!stored) {
-        notASave = "its header is no JSON record";
-        return;
-    }
+    if (!stored)
+        return holdsNoSave("its header is no JSON record");
     header = *stored;
     // A box that fails its signature loads empty, as a changed file must; its bytes may still be all that is left of
     // a profile that the disk damaged, so they are kept aside like any other file that holds no save.
-    if (!signer.ac(header.cs, row->value)) {
-        notASave = "what it holds does not match its signature";
-        return;
-    }
+    if (!signer.ac(header.cs, row->value))
+        return holdsNoSave("what it holds does not match its signature");
     if (Json value = parseOrDiscard(row->value); value.is_object())
         items = std::move(value);
     else
-        notASave = "what it holds is no JSON record";
+        holdsNoSave("what it holds is no JSON record");
 }
 
 Json* IceBox::retrieve(const std::string& key) {
@@ -102,11 +94,11 @@ bool IceBox::save(UnixSeconds now) {
         header.saved = now;
         header.cs = signer.ae(value);
         const std::string bytes = packBoxDatabase({value, asJson(header).dump()});
-        if (notASave)
-            keepAside();
-        if (!disk.replace(file, bytes))
+        if (notASave && !keepAside())
+            return false;
+        // What SQLite kept beside the old file would be taken as a part of the new one by any program that opens it.
+        if (!disk.replace(file, bytes, journalsOf(file)))
             log::warn("The folder of {} was not synchronised, so a power cut may still undo this save.", file.string());
-        dropJournals();
         return true;
     } catch (const std::runtime_error& error) {
         log::error("{} could not be saved: {}", file.string(), error.what());
@@ -115,30 +107,29 @@ bool IceBox::save(UnixSeconds now) {
 }
 
 // Under the first free name of its own followed by ".unreadable", together with the journals that belong to it, so
-// that a player or a later build can still look into it.
-void IceBox::keepAside() {
+// that a player or a later build can still look into it. The bytes read are written there before the file is
+// replaced, so that there is a copy at every moment; the file itself and its journals are only ever replaced.
+bool IceBox::keepAside() {
     std::filesystem::path aside = file.string() + ".unreadable";
     for (int number = 2; std::filesystem::exists(aside); ++number)
         aside = fmt::format("{}.unreadable-{}", file.string(), number);
-    disk.move(file, aside);
+    const BoxFileBytes& bytes = notASave->bytes;
+    try {
+        disk.replace(aside, bytes.database);
+        const std::vector<std::filesystem::path> journals = journalsOf(aside);
+        for (const auto& [journal, content] : {std::pair{journals[0], &bytes.journal}, {journals[1], &bytes.log}})
+            if (*content)
+                disk.replace(journal, **content);
+    } catch (const std::system_error& error) {
+        log::error("{} cannot be read as a save ({}), and could not be kept as {} beside it ({}); it stays as it is "
+                   "for now.",
+                   file.string(), notASave->why, aside.filename().string(), error.code().message());
+        return false;
+    }
     log::error("{} cannot be read as a save and is kept as {} beside it ({}); a new one takes its place.",
-               file.string(), aside.filename().string(), *notASave);
+               file.string(), aside.filename().string(), notASave->why);
     notASave.reset();
-
-    const std::vector<std::filesystem::path> journals = journalsOf(file);
-    const std::vector<std::filesystem::path> asideJournals = journalsOf(aside);
-    for (std::size_t index = 0; index < journals.size(); ++index) {
-        std::error_code ignored;
-        std::filesystem::rename(journals[index], asideJournals[index], ignored);
-    }
-}
-
-// What SQLite kept beside the old file would be taken as a part of the new one by any other program that opens it.
-void IceBox::dropJournals() const {
-    for (const std::filesystem::path& journal : journalsOf(file)) {
-        std::error_code ignored;
-        std::filesystem::remove(journal, ignored);
-    }
+    return true;
 }
 
 } // namespace tombrelle

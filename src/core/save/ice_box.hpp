@@ -1,7 +1,7 @@
 // A named box of JSON items that lives, signed, in a file of its own.
 #pragma once
 
-#include "engine/disk.hpp"
+#include "core/save/box_file.hpp"
 #include "core/save/sql_addon.hpp"
 #include "platform/wall_clock.hpp"
 
@@ -25,11 +25,14 @@ public:
     IceBox(std::filesystem::path file, Disk& disk, const SqlAddon& signer)
         : file(std::move(file)), disk(disk), signer(signer) {}
 
-    // A file that is missing, damaged or tampered with gives an empty box.
+    // A file that is missing, damaged or tampered with gives an empty box. Neither the file nor its journals change.
     void load(UnixSeconds now);
 
-    // Why the file, although it is there, could not be read. Such a file may be whole, and is never overwritten.
+    // Why the file, although it is there, could not be read now. Such a file may be whole, and is never overwritten.
     const std::optional<std::string>& readFault() const { return fault; }
+
+    // Whether the file stays as it is on purpose, since it could not be read now or not yet be kept aside.
+    bool isLeftAsItIs() const { return fault || notASave; }
 
     // Null when there is no such item.
     nlohmann::json* retrieve(const std::string& key);
@@ -37,7 +40,8 @@ public:
     // In memory only. A null value removes the item.
     void store(const std::string& key, nlohmann::json value, UnixSeconds now);
 
-    // Answers whether it worked. When it did not, an error is logged and the file is as it was.
+    // Answers whether it worked. When it did not, an error is logged and the file is as it was. A file that holds no
+    // save is first kept aside.
     bool save(UnixSeconds now);
 
     const std::filesystem::path file;
@@ -46,12 +50,16 @@ public:
 private:
     Disk& disk;
     const SqlAddon& signer;
-    void keepAside();
-    void dropJournals() const;
+    bool keepAside();
+
+    struct NotASave {
+        std::string why;
+        BoxFileBytes bytes; // as read, to be kept
+    };
 
     nlohmann::json items = nlohmann::json::object();
     std::optional<std::string> fault;
-    std::optional<std::string> notASave; // why the bytes, although they could be read, held no box
+    std::optional<NotASave> notASave; // the bytes, although they could be read, held no box
 };
 
 } // namespace tombrelle
