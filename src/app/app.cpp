@@ -32,9 +32,11 @@ App::App(Engine& engine, const Platform& platform, BuildSettings settings)
 void App::load() {
     try {
         modules();
+        waitingFor.reset();
         if (readingAgain)
             log::info("The profile could be read after {} more tries.", readingAgain);
     } catch (const UnreadableSave& error) {
+        waitingFor = error.what();
         if (!readingAgain)
             log::error("{}; the game waits for it, trying again every second.", error.what());
         ++readingAgain;

@@ -7,6 +7,8 @@
 #include "platform/platform.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace tombrelle {
 
@@ -28,6 +30,9 @@ public:
     Player& player();
     std::string profileAsJson();
 
+    // Why the game still waits behind its splash for a save that it cannot read yet; nothing once it has loaded.
+    const std::optional<std::string>& unreadableSave() const { return waitingFor; }
+
 private:
     void load();
 
@@ -37,6 +42,7 @@ private:
     Handle<DisplayObject> splash;
     double splashShownAt = 0;
     int readingAgain = 0;
+    std::optional<std::string> waitingFor;
     Scope scope;
     std::unique_ptr<Modules> all;
 };

@@ -562,6 +562,32 @@ TEST_F(Saving, AnUnreadableMainFileIsLeftAloneAndWhatIsPlayedMeanwhileIsKept) {
     EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 400);
 }
 
+// Each file can be the one that could not be read, in a session of its own: the later of the two that went on is
+// believed.
+TEST_F(Saving, WhenEachFileInTurnWasLeftBehindTheNewerOneIsBelieved) {
+    for (const auto& [first, second] : {std::pair{mainFile, backupFile}, {backupFile, mainFile}}) {
+        SCOPED_TRACE(first);
+        restart();
+        launch();
+        storeStars(300);
+
+        disk.unreadable = first;
+        clock.time += 60;
+        launch();
+        EXPECT_TRUE(storeStars(400));
+
+        disk.unreadable = second;
+        clock.time += 60;
+        launch();
+        EXPECT_TRUE(storeStars(500));
+
+        disk.unreadable.clear();
+        clock.time += 60;
+        launch();
+        EXPECT_EQ(stars(), 500);
+    }
+}
+
 TEST_F(Saving, TheStartStopsWhenTheOnlyProfileCannotBeRead) {
     for (const auto& [unreadable, lost] : {std::pair{mainFile, backupFile}, {backupFile, mainFile}}) {
         launch();

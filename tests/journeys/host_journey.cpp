@@ -94,7 +94,7 @@ TEST_F(Host, ABadCommandIsAnsweredAndEndsNothing) {
     EXPECT_EQ(game.gameFault(), std::nullopt);
 }
 
-// Saves that cannot be opened fail every command, and the driver knows that the game did not run.
+// Saves that cannot be read keep the game behind its splash, and the driver knows that the game did not run.
 using Driver = Journey;
 TEST_F(Driver, TellsAGameThatFailedByItselfFromACommandThatFailed) {
     const TemporaryFolder folder;
@@ -102,8 +102,7 @@ TEST_F(Driver, TellsAGameThatFailedByItselfFromACommandThatFailed) {
         std::filesystem::create_directories(folder.path() / save);
     options.launch.dataFolder = folder.path();
     Playtest& game = launch();
-    EXPECT_EQ(runCommand(game, "wait 100")["ok"], false);
-    EXPECT_EQ(runCommand(game, "look")["ok"], false);
+    runCommand(game, "wait 3000");
     ASSERT_TRUE(game.gameFault());
     EXPECT_THAT(*game.gameFault(), testing::HasSubstr("options.ice"));
 }

@@ -69,6 +69,12 @@ void Playtest::launch() {
     running->launch();
 }
 
+std::optional<std::string> Playtest::gameFault() const {
+    if (fault || !running)
+        return fault;
+    return running->app().unreadableSave();
+}
+
 GameHost& Playtest::liveHost() {
     if (running->hasExited())
         throw std::runtime_error("the game has exited");

@@ -91,9 +91,10 @@ public:
         return static_cast<int>(log.events(event.name).size());
     }
 
-    // What first went wrong inside the game itself, such as saves that cannot be opened, as against a command that
-    // could not be carried out. Once there is one, the game has not run as it should.
-    const std::optional<std::string>& gameFault() const { return fault; }
+    // What first went wrong inside the game itself, as against a command that could not be carried out, or why it
+    // still waits behind its splash, such as for saves that cannot be read. Either way the game has not run as it
+    // should.
+    std::optional<std::string> gameFault() const;
 
     // A restart replaces all of these.
     GameHost& host() { return *running; }

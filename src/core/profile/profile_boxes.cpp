@@ -29,21 +29,28 @@ nlohmann::json ProfileBoxes::restore() {
 
     nlohmann::json record = nlohmann::json::object();
     if (inMain) {
-        // A main file that could not be read last time has missed all that was played since.
-        record = inBackup && backup.header.ahead ? *inBackup : *inMain;
+        record = inBackup && isAheadOfMain() ? *inBackup : *inMain;
     } else {
         log::error("No database found, trying to recover or creating new.");
         if (inBackup)
             record = *inBackup;
     }
-    main.save(loadedAt);
-    backup.save(loadedAt);
+    save(record, loadedAt);
     return record;
+}
+
+// A file that was left as it is has missed all that was played since, and its twin's header says so. Each file can
+// have been left in its turn, in sessions of their own; the later of two such saves is the newer.
+bool ProfileBoxes::isAheadOfMain() const {
+    if (!backup.header.ahead)
+        return false;
+    return !main.header.ahead || backup.header.saved > main.header.saved;
 }
 
 bool ProfileBoxes::save(const nlohmann::json& record, UnixSeconds now) {
     main.store(item, record, now);
     backup.store(item, record, now);
+    main.header.ahead = backup.isLeftAsItIs();
 
     // A main file left as it is keeps nothing of what is played meanwhile: the backup's says so.
     if (!main.save(now)) {

@@ -16,15 +16,17 @@ class ProfileBoxes {
 public:
     ProfileBoxes(Ice& ice, UnixSeconds now);
 
-    // The saved profile, or an empty object for a new player; then each file is written back, a damaged one kept
-    // aside first. Throws an UnreadableSave, and writes nothing, when the only file that may hold one cannot be read
-    // now.
+    // The saved profile, or an empty object for a new player; then it is written back to both files, a damaged one
+    // kept aside first. Throws an UnreadableSave, and writes nothing, when the only file that may hold one cannot be
+    // read now.
     nlohmann::json restore();
 
     // Answers whether the next launch will find this record. When not, it will find the last one that was saved.
     bool save(const nlohmann::json& record, UnixSeconds now);
 
 private:
+    bool isAheadOfMain() const;
+
     const UnixSeconds loadedAt;
     IceBox& main;
     IceBox& backup;
