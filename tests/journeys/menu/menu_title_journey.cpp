@@ -17,11 +17,14 @@ constexpr double clearGap = 2;
 class MenuTitleJourney : public MenuJourney {
 protected:
     std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
+
+    static std::string shownAs(const SeenObject& seen) { return seen.text.empty() ? seen.name : seen.text; }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, MenuTitleJourney, testing::Values("desktop", "android", "ipad"));
 
-// After a new best, its label, the NEW above it and the figure pulse; the game's name and the last score stay.
+// After a new best, its label, the NEW above it and the figure pulse; the game's name and the last score stay, and so
+// does the free gift that waits in the good news below the figure.
 TEST_P(MenuTitleJourney, ANewBestPulsesClearOfEverythingAroundIt) {
     for (const char* language : {"en", "fr", "pl"}) {
         SCOPED_TRACE(language);
@@ -43,9 +46,12 @@ TEST_P(MenuTitleJourney, ANewBestPulsesClearOfEverythingAroundIt) {
                 if (std::ranges::find(words, seen.text) != words.end() && seen.drawn.yMax < startTop)
                     title.push_back(&seen);
             ASSERT_EQ(title.size(), words.size() + 1) << "the last score and the best are both 7";
+            const SeenObject* const gift = sight.named("freeGiftButton");
+            ASSERT_TRUE(gift) << "the good news holds the free gift";
+            title.push_back(gift);
             for (std::size_t one = 0; one < title.size(); ++one)
                 for (std::size_t other = one + 1; other < title.size(); ++other) {
-                    const auto pair = std::pair(title[one]->text, title[other]->text);
+                    const auto pair = std::pair(shownAs(*title[one]), shownAs(*title[other]));
                     const double room = apart(title[one]->drawn, title[other]->drawn);
                     closest[pair] = closest.contains(pair) ? std::min(closest[pair], room) : room;
                 }

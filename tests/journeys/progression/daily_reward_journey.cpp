@@ -90,6 +90,18 @@ TEST_P(DailyRewardJourney, FiveDaysAcrossRestartsThenAMissedDayAndAClockSetBack)
     EXPECT_TRUE(isAtRestAndPlayable());
 }
 
+// However far back the clock is set before the calendar began, the days claimed stay claimed and nothing is paid
+// meanwhile; the next day of the streak comes when its own day does.
+TEST_P(DailyRewardJourney, AClockSetBackBeforeTheStartKeepsTheStreakHoweverFar) {
+    openMenu({{"lastTaskCompleted", 2}, {"lastCompletedChallengeIndex", 2}});
+    const auto& rewards = properties::dailyRewardsDaysRewards;
+    EXPECT_EQ(visitAt(at(3, 25, 11)), rewards[0]);
+    EXPECT_EQ(visitAt(at(3, 26, 11)), rewards[1]);
+    for (const int day : {24, 23, 22, 15})
+        EXPECT_EQ(visitAt(at(3, day, 11)), 0) << "the clock set back to " << day << " March";
+    EXPECT_EQ(visitAt(at(3, 27, 11)), rewards[2]);
+}
+
 TEST_P(DailyRewardJourney, TheCounterCountsTheDaysStarsUp) {
     ASSERT_TRUE(openOnTheDailyReward());
     const int before = stars();
