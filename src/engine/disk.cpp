@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
 #include <utility>
 
 namespace tombrelle {
@@ -137,6 +138,18 @@ int Disk::rename(const std::filesystem::path& from, const std::filesystem::path&
 
 int Disk::unlink(const std::filesystem::path& file) {
     return ::unlink(file.c_str());
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    const std::string first = file.string() + ".unreadable";
+    std::filesystem::path aside = first;
+    for (int number = 2;; ++number) {
+        std::error_code unknown;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(aside, unknown).type();
+        if (unknown || type == std::filesystem::file_type::not_found)
+            return aside;
+        aside = first + '-' + std::to_string(number);
+    }
 }
 
 } // namespace tombrelle

@@ -45,4 +45,10 @@ private:
     bool drop(const std::filesystem::path& file);
 };
 
+// The first name beside a file that cannot be read under which it can be kept for a player or a later build to look
+// into: its own followed by ".unreadable", then by "-2", "-3" and so on. A link there, even one that leads nowhere,
+// takes its name. Where the folder cannot be looked into, the first name comes back, and keeping the file there fails
+// with the reason.
+std::filesystem::path asideName(const std::filesystem::path& file);
+
 } // namespace tombrelle

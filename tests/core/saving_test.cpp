@@ -485,6 +485,17 @@ TEST_F(Saving, AFileThatCannotBeReadIsKeptAsideBeforeANewOneTakesItsPlace) {
     EXPECT_EQ(readFile(folder.path() / (std::string(mainFile) + ".unreadable")), damages[0]) << "the first is kept";
 }
 
+// A link at the first name beside the file, even one to itself that leads nowhere, takes that name like a file would.
+TEST_F(Saving, AFileIsKeptAsideUnderTheNextNameWhenALinkToNowhereHoldsTheFirst) {
+    folder.write(mainFile, "no database");
+    const std::string aside = std::string(mainFile) + ".unreadable";
+    std::filesystem::create_symlink(aside, folder.path() / aside);
+
+    launch();
+    EXPECT_EQ(readFile(folder.path() / (aside + "-2")), "no database");
+    EXPECT_EQ(signedStarsIn(mainFile), 125);
+}
+
 // Bytes damaged anywhere in either file: the launch finds the good save in the other one, and writes it back to both.
 TEST_F(Saving, ARandomlyDamagedFileNeverCostsTheGoodOne) {
     Mutator mutator(3);

@@ -4,8 +4,6 @@
 #include "core/log.hpp"
 #include "core/save/box_database.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace tombrelle {
@@ -110,9 +108,7 @@ bool IceBox::save(UnixSeconds now) {
 // that a player or a later build can still look into it. The bytes read are written there before the file is
 // replaced, so that there is a copy at every moment; the file itself and its journals are only ever replaced.
 bool IceBox::keepAside() {
-    std::filesystem::path aside = file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    const std::filesystem::path aside = asideName(file);
     const BoxFileBytes& bytes = notASave->bytes;
     try {
         disk.replace(aside, bytes.database);

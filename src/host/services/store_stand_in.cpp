@@ -299,9 +299,7 @@ void StoreStandIn::read(const std::string& text) {
 }
 
 void StoreStandIn::keepAside(const std::string& bytes, std::string_view fault) {
-    std::filesystem::path aside = file.string() + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    const std::filesystem::path aside = asideName(file);
     try {
         context.disk.replace(aside, bytes);
         log::error("{} cannot be read as the test store's file ({}) and is kept as {} beside it; the store starts anew",

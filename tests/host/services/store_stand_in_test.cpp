@@ -111,6 +111,17 @@ TEST_F(TestStore, AFileThatCannotBeReadIsKeptAsideAndNoIdComesTwice) {
     }
 }
 
+// A link at the first name beside the file, even one to itself that leads nowhere, takes that name like a file would.
+TEST_F(TestStore, AFileIsKeptAsideUnderTheNextNameWhenALinkToNowhereHoldsTheFirst) {
+    launch().buy(pack1);
+    ASSERT_TRUE(writeFile(file(), "{}"));
+    std::filesystem::create_symlink("store.json.unreadable", documents.path() / "store.json.unreadable");
+
+    StoreLaunch next = launch();
+    EXPECT_EQ(readFile(documents.path() / "store.json.unreadable-2"), "{}");
+    EXPECT_EQ(next.buy(pack1).state, TransactionState::purchased);
+}
+
 // A real store charges only what it has on record.
 TEST_F(TestStore, APurchaseThatItCannotRecordIsNotCharged) {
     for (const TargetStore targetStore : {TargetStore::apple, TargetStore::google}) {

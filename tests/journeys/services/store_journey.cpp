@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(On, StoreJourney, testing::Values("iphone", "android", 
 
 TEST_P(StoreJourney, ABoughtPackArrivesAndEndsTheAds) {
     openShop();
-    buyOnTheSheet("buyButton2");
+    ASSERT_NO_FATAL_FAILURE(buyOnTheSheet("buyButton2"));
     EXPECT_THAT(game().dialog()->text, testing::HasSubstr(std::to_string(iapTypeHardCurrencyValue1)));
     game().answer(1);
     EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
@@ -427,7 +427,7 @@ TEST_P(StoreJourneyOnAFullDisk, APurchaseThatCannotBeSavedIsToldAndPaidOnceAtThe
     options.disk = &disk;
     openShop();
     disk.full = true;
-    buyOnTheSheet("buyButton2");
+    ASSERT_NO_FATAL_FAILURE(buyOnTheSheet("buyButton2"));
     EXPECT_EQ(game().dialog()->text, text(texts::nativeAlertIAPNotSavedText));
     game().answer(1);
     game().wait(1000);
