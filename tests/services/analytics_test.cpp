@@ -26,11 +26,13 @@ struct RecordingClient : AnalyticsClient {
     std::vector<Business> business;
 };
 
-TEST(Analytics, APurchaseIsReportedInWholeCentsAndARestoreNotAtAll) {
+// A pack that a store brings back was never paid out, or the ledger would have closed it: its grant is its only one.
+TEST(Analytics, APurchaseIsReportedInWholeCentsAndARestoredDoubleValueNotAtAll) {
     EventLoop loop;
     RecordingClient client;
     const std::vector<Product> products{{std::string(properties::iapTypeHardCurrency1), "gold1", "", ""},
-                                        {std::string(properties::iapTypeHardCurrency4), "gold4", "", ""}};
+                                        {std::string(properties::iapTypeHardCurrency4), "gold4", "", ""},
+                                        {std::string(properties::iapTypeHardCurrency5), "double", "", ""}};
     GA analytics(loop, client, products);
     const auto granted = [&loop](std::string_view type, std::string price, bool restored = false) {
         loop.events.dispatch(
@@ -39,8 +41,10 @@ TEST(Analytics, APurchaseIsReportedInWholeCentsAndARestoreNotAtAll) {
     };
     granted(properties::iapTypeHardCurrency1, "0.99");
     granted(properties::iapTypeHardCurrency4, "19.99");
+    granted(properties::iapTypeHardCurrency5, "2.99", true);
     granted(properties::iapTypeHardCurrency4, "19.99", true);
     EXPECT_THAT(client.business, testing::ElementsAre(RecordingClient::Business{"iap:gold1", 99, "EUR"},
+                                                      RecordingClient::Business{"iap:gold4", 1999, "EUR"},
                                                       RecordingClient::Business{"iap:gold4", 1999, "EUR"}));
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/analytics_events.hpp"
 #include "core/events/purchase_events.hpp"
 #include "core/log.hpp"
+#include "services/purchases/iap.hpp"
 
 #include <fmt/ranges.h>
 
@@ -94,9 +95,11 @@ void GA::hearRuns() {
     });
 }
 
-// Once for each purchase paid out; a restored one was counted when it was paid for.
+// Once for each purchase paid out. A restored double value may have been counted on another phone when it was paid
+// for, but a pack comes to a grant only once: a store brings back only a pack that was never paid out, such as one
+// whose grant found no room on the disk, and the purchase ledger closes any other.
 void GA::iapPurchase(const IapBought& purchase) {
-    if (purchase.restored)
+    if (purchase.restored && !Iap::isAndroidConsumable(purchase.type))
         return;
     auto product = std::ranges::find(products, purchase.type, &Product::type);
     if (product == products.end())

@@ -450,6 +450,33 @@ TEST_P(StoreJourneyOnAFullDisk, APurchaseThatCannotBeSavedIsToldAndPaidOnceAtThe
     EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
 }
 
+// Google Play will not sell a pack again while it is not consumed, and gives it back by a restore: that brings the
+// purchase whose grant found no room, which is paid and reported then, once.
+TEST_P(StoreJourneyOnAFullDisk, APackThatCouldNotBeSavedComesBackOnceWhenItIsBoughtAgain) {
+    if (!isGooglePlay())
+        GTEST_SKIP() << "Apple and Amazon sell a pack again, and bring the first at the next launch";
+    options.disk = &disk;
+    openShop();
+    disk.full = true;
+    ASSERT_NO_FATAL_FAILURE(buyOnTheSheet("buyButton2"));
+    game().answer(1);
+    game().wait(1000);
+
+    disk.full = false;
+    game().press("buyButton2");
+    int grants = 0;
+    for (double until = game().now() + 5000; game().now() < until; game().wait(100)) {
+        if (game().dialog()) {
+            grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
+            game().answer(1);
+        }
+    }
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
+}
+
 // The simulator's own store takes a few seconds, and asks nothing.
 TEST(SimulatorStore, APurchaseIsAnsweredAfterItsDelay) {
     PlaytestOptions options;
