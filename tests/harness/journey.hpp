@@ -18,6 +18,9 @@ protected:
     // The same, stopping before the first frame.
     Playtest& launch();
 
+    // Closes the game as a player who leaves it does, so that all it has to write is written.
+    void end() { playtest.reset(); }
+
     // A failed journey prints what was on the screen and what happened last.
     void TearDown() override;
 

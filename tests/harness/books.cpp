@@ -1,0 +1,108 @@
+#include "harness/books.hpp"
+
+#include "core/properties/products.hpp"
+
+#include <fmt/format.h>
+
+namespace tombrelle::test {
+
+namespace {
+
+// The books of every flow: the power-ups, the characters, the challenges, the runs, the gifts and the days.
+constexpr std::array progressKeys{"powerupsUnlockedData", "charactersTable", "lastCompletedChallengeIndex",
+                                  "currentChallengeRuns", "challengesSkipped", "timesPlayed", "bestScore",
+                                  "freeGiftIndex", "lastTimeDailyRewardGranted"};
+
+int starsOf(const std::string& product) {
+    for (const properties::StarPack& pack : properties::starPacks)
+        if (product.ends_with(fmt::format(".{}", pack.code)))
+            return pack.stars;
+    return 0;
+}
+
+// Those that the store charged and `before` did not know of.
+int starsChargedSince(const Books& before, const Books& settled) {
+    int stars = 0;
+    for (const auto& [transaction, product] : settled.charged)
+        if (!before.charged.contains(transaction))
+            stars += starsOf(product);
+    return stars;
+}
+
+bool isCharged(const Books& books, std::string_view code) {
+    return std::ranges::any_of(books.charged, [&](const auto& entry) { return entry.second.ends_with(code); });
+}
+
+} // namespace
+
+Books booksOf(const nlohmann::json& profile, const nlohmann::json& store) {
+    Books books;
+    books.stars = profile.value("currencyCounter", 0);
+    books.progress = nlohmann::json::object();
+    for (const char* key : progressKeys)
+        books.progress[key] = profile.contains(key) ? profile[key] : nullptr;
+    // Only whether each day was granted: the calendar itself is drawn anew when it runs out.
+    nlohmann::json granted = nlohmann::json::array();
+    if (const auto days = profile.find("dailyRewards"); days != profile.end() && days->is_array())
+        for (const nlohmann::json& day : *days)
+            granted.push_back(day.value("granted", false));
+    books.progress["dailyRewardsGranted"] = granted;
+    books.doubleStars = profile.value("doubleStars", false);
+    books.adsDisabled = profile.value("adsDisabled", false);
+    if (store.is_object()) {
+        for (const nlohmann::json& purchase : store.value("charged", nlohmann::json::array()))
+            books.charged[purchase.at("identifier")] = purchase.at("productIdentifier");
+        books.openAtStore = static_cast<int>(store.value("open", nlohmann::json::array()).size());
+    }
+    return books;
+}
+
+std::string describe(const Books& books) {
+    nlohmann::json charged = books.charged;
+    return fmt::format("{} stars, double value {}, no ads {}, charged {}, open at the store {}, {}", books.stars,
+                       books.doubleStars, books.adsDisabled, charged.dump(), books.openAtStore, books.progress.dump());
+}
+
+std::optional<std::string> imbalance(Ledger ledger, const Books& before, const Books& after, const Books& settled,
+                                     bool isEarned) {
+    if (ledger == Ledger::store) {
+        const int expected = before.stars + starsChargedSince(before, settled);
+        if (settled.stars != expected)
+            return fmt::format("{} stars where the store's charges make {}", settled.stars, expected);
+        if (settled.openAtStore > 0)
+            return fmt::format("{} purchases are still open at the store", settled.openAtStore);
+        if (isCharged(settled, properties::doubleValueCode) && !settled.doubleStars)
+            return "the double value was charged but is not owned";
+        if (settled.charged.size() > before.charged.size() && !settled.adsDisabled)
+            return "a purchase was charged but the ads are still on";
+        if (settled.progress != before.progress)
+            return "a purchase moved other books";
+        const bool asAfter = settled.doubleStars == after.doubleStars && settled.adsDisabled == after.adsDisabled;
+        const bool asBefore = settled.doubleStars == before.doubleStars && settled.adsDisabled == before.adsDisabled;
+        if (!asAfter && (isEarned || !asBefore))
+            return "what the player owns is neither as before nor as after";
+        return std::nullopt;
+    }
+
+    const auto sameBooks = [&](const Books& other) {
+        return settled.progress == other.progress && settled.doubleStars == other.doubleStars &&
+               settled.adsDisabled == other.adsDisabled;
+    };
+    if (sameBooks(after)) {
+        if (settled.stars != after.stars)
+            return fmt::format("{} stars where the flow gives {}", settled.stars, after.stars);
+        return std::nullopt;
+    }
+    if (isEarned)
+        return "what was earned is lost";
+    if (!sameBooks(before))
+        return "the books are neither all as before nor all as after";
+    const bool starsFit = ledger == Ledger::run
+                              ? settled.stars >= before.stars && settled.stars <= after.stars
+                              : settled.stars == before.stars;
+    if (!starsFit)
+        return fmt::format("{} stars with the rest of the books as before, which had {}", settled.stars, before.stars);
+    return std::nullopt;
+}
+
+} // namespace tombrelle::test
