@@ -138,6 +138,7 @@ void StoreStandIn::settle(const std::string& identifier, PurchaseOutcome outcome
     case PurchaseOutcome::purchased:
         transaction.state = TransactionState::purchased;
         open.push_back(transaction);
+        charged.push_back(transaction);
         if (staysOwned(identifier))
             owned.insert(identifier);
         save();
@@ -210,12 +211,18 @@ void StoreStandIn::load() {
                                     .identifier = entry.at("identifier")});
             }
             owned = root.at("owned").get<std::set<std::string>>();
+            if (root.contains("charged"))
+                for (const nlohmann::json& entry : root.at("charged"))
+                    charged.push_back({.state = TransactionState::purchased,
+                                       .productIdentifier = entry.at("productIdentifier"),
+                                       .identifier = entry.at("identifier")});
             transactionsMade = root.at("transactionsMade");
             return 0;
         });
     } catch (const ResourceError&) {
         open.clear();
         owned.clear();
+        charged.clear();
     }
 }
 
@@ -223,7 +230,12 @@ void StoreStandIn::save() const {
     nlohmann::json entries = nlohmann::json::array();
     for (const StoreTransaction& transaction : open)
         entries.push_back(describe(transaction));
-    const nlohmann::json root{{"open", entries}, {"owned", owned}, {"transactionsMade", transactionsMade}};
+    nlohmann::json history = nlohmann::json::array();
+    for (const StoreTransaction& transaction : charged)
+        history.push_back(
+            {{"identifier", transaction.identifier}, {"productIdentifier", transaction.productIdentifier}});
+    const nlohmann::json root{
+        {"open", entries}, {"owned", owned}, {"charged", history}, {"transactionsMade", transactionsMade}};
     try {
         context.disk.replace(file, root.dump(2));
     } catch (const std::system_error& error) {

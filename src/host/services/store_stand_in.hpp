@@ -1,6 +1,6 @@
 // A store in the manner of Apple's, Google Play's or Amazon's, which takes no money. It asks on a confirm sheet, keeps
-// its open transactions and what the player owns in a file, and delivers an unfinished transaction again at the next
-// launch.
+// its open transactions, what the player owns and the history of what it charged in a file, and delivers an
+// unfinished transaction again at the next launch.
 #pragma once
 
 #include "host/services/stand_in_context.hpp"
@@ -45,6 +45,8 @@ private:
     Listener listener;
     std::vector<StoreTransaction> open;
     std::set<std::string> owned;
+    // Every purchase that it charged, in order, as a real store keeps a purchase history.
+    std::vector<StoreTransaction> charged;
     int transactionsMade = 0;
     Scope scope;
 };

@@ -3,6 +3,7 @@
 #include "core/events/menu_events.hpp"
 #include "core/language/texts.hpp"
 #include "core/properties/products.hpp"
+#include "engine/files.hpp"
 #include "harness/menu_journey.hpp"
 #include "host/services/store_quotes.hpp"
 #include "playtest/bot.hpp"
@@ -56,6 +57,11 @@ protected:
     }
 
     bool isGooglePlay() const { return GetParam() == std::string_view("android"); }
+
+    // What the test store keeps in its file, as the next launch finds it.
+    nlohmann::json storeFile() {
+        return nlohmann::json::parse(readFile(game().host().settings.folders.documents / "store.json").value_or(""));
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, StoreJourney, testing::Values("iphone", "android", "amazon"));
@@ -69,6 +75,10 @@ TEST_P(StoreJourney, ABoughtPackArrivesAndEndsTheAds) {
     EXPECT_TRUE(game().player().getValue(keys::adsDisabled));
     EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
     EXPECT_EQ(game().log.calls("store", isGooglePlay() ? "consumePurchase" : "finishTransaction").size(), 1U);
+    const nlohmann::json charged = storeFile().at("charged");
+    ASSERT_EQ(charged.size(), 1U) << "the store's history keeps the charge after it was finished";
+    EXPECT_EQ(charged[0].at("identifier"), game().log.calls("store", "transaction").front().details["identifier"]);
+    EXPECT_THAT(charged[0].at("productIdentifier").get<std::string>(), testing::EndsWith("gold1"));
 
     game().wait(1000);
     game().back();
