@@ -9,9 +9,15 @@ namespace tombrelle::test {
 namespace {
 
 // The books of every flow: the power-ups, the characters, the challenges, the runs, the gifts and the days.
-constexpr std::array progressKeys{"powerupsUnlockedData", "charactersTable", "lastCompletedChallengeIndex",
-                                  "currentChallengeRuns", "challengesSkipped", "timesPlayed", "bestScore",
-                                  "freeGiftIndex", "lastTimeDailyRewardGranted"};
+constexpr std::array progressKeys{"powerupsUnlockedData",
+                                  "charactersTable",
+                                  "lastCompletedChallengeIndex",
+                                  "currentChallengeRuns",
+                                  "challengesSkipped",
+                                  "timesPlayed",
+                                  "bestScore",
+                                  "freeGiftIndex",
+                                  "lastTimeDailyRewardGranted"};
 
 int starsOf(const std::string& product) {
     for (const properties::StarPack& pack : properties::starPacks)
@@ -41,11 +47,11 @@ Books booksOf(const nlohmann::json& profile, const nlohmann::json& store) {
     books.progress = nlohmann::json::object();
     for (const char* key : progressKeys)
         books.progress[key] = profile.contains(key) ? profile[key] : nullptr;
-    // Only whether each day was granted: the calendar itself is drawn anew when it runs out.
-    nlohmann::json granted = nlohmann::json::array();
+    // Only how many days were granted: the calendar itself is drawn when a reward is due, and anew when it runs out.
+    int granted = 0;
     if (const auto days = profile.find("dailyRewards"); days != profile.end() && days->is_array())
         for (const nlohmann::json& day : *days)
-            granted.push_back(day.value("granted", false));
+            granted += day.value("granted", false) ? 1 : 0;
     books.progress["dailyRewardsGranted"] = granted;
     books.doubleStars = profile.value("doubleStars", false);
     books.adsDisabled = profile.value("adsDisabled", false);
@@ -88,21 +94,18 @@ std::optional<std::string> imbalance(Ledger ledger, const Books& before, const B
         return settled.progress == other.progress && settled.doubleStars == other.doubleStars &&
                settled.adsDisabled == other.adsDisabled;
     };
-    if (sameBooks(after)) {
-        if (settled.stars != after.stars)
-            return fmt::format("{} stars where the flow gives {}", settled.stars, after.stars);
+    if (sameBooks(after) && settled.stars == after.stars)
         return std::nullopt;
-    }
     if (isEarned)
-        return "what was earned is lost";
-    if (!sameBooks(before))
-        return "the books are neither all as before nor all as after";
-    const bool starsFit = ledger == Ledger::run
-                              ? settled.stars >= before.stars && settled.stars <= after.stars
-                              : settled.stars == before.stars;
-    if (!starsFit)
-        return fmt::format("{} stars with the rest of the books as before, which had {}", settled.stars, before.stars);
-    return std::nullopt;
+        return sameBooks(after) ? fmt::format("{} stars where the flow gives {}", settled.stars, after.stars)
+                                : "what was earned is lost";
+    if (sameBooks(before)) {
+        const bool starsFit = ledger == Ledger::run ? settled.stars >= before.stars && settled.stars <= after.stars
+                                                    : settled.stars == before.stars;
+        if (starsFit)
+            return std::nullopt;
+    }
+    return "the books are neither all as before nor all as after";
 }
 
 } // namespace tombrelle::test

@@ -3,15 +3,14 @@
 #include "harness/child_processes.hpp"
 #include "support/folders.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 namespace tombrelle::test {
 
@@ -26,6 +25,13 @@ constexpr double settleTime = 15'000;
 constexpr double tailTime = 1000;
 // For the other program's hold to outlast the game's patience with a busy file.
 constexpr double holdTime = 4000;
+
+// A save is written off the frame, so for a moment what was earned may still be on its way to the disk: a quarter of
+// a second after the moment of earning, it must be kept.
+constexpr int framesForASave = 15;
+
+// How long a death at a frame is played at a phone's pace, and how long the game has to catch up before that.
+constexpr int pacedFramesBeforeADeath = 60;
 
 // A quick run tries about this many frames of each flow; a full one tries them all.
 constexpr int framesInAQuickRun = 12;
@@ -62,9 +68,16 @@ int holdSaves(const std::filesystem::path& documents, Hold hold, int held, int r
         sqlite3* connection = nullptr;
         if (sqlite3_open_v2((documents / name).c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return 1;
-        const char* const begin = hold == Hold::exclusively ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
-        if (sqlite3_exec(connection, begin, nullptr, nullptr, nullptr) != SQLITE_OK ||
-            sqlite3_exec(connection, "UPDATE icebox SET header = header", nullptr, nullptr, nullptr) != SQLITE_OK)
+        const auto run = [connection](const char* sql) {
+            return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        const bool holds = hold == Hold::forWriting
+                               ? run("BEGIN IMMEDIATE") && run("UPDATE icebox SET header = header")
+                               // More than its cache holds, so that it spills into the file beside its journal.
+                               : run("PRAGMA cache_size = 2") && run("BEGIN EXCLUSIVE") &&
+                                     run("UPDATE icebox SET header = header") && run("CREATE TABLE holder (x)") &&
+                                     run("INSERT INTO holder VALUES (randomblob(100000))");
+        if (!holds)
             return 1;
         connections.push_back(connection);
     }
@@ -111,9 +124,7 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
     Steps steps(trial.plan);
     StepDisk disk(steps);
     const SqliteSteps sqlite(steps);
-    steps.lastWords = [&steps, file = trialFolder / "death"] {
-        std::ofstream(file) << steps.count(StepKind::frame);
-    };
+    steps.lastWords = [&steps, file = trialFolder / "death"] { std::ofstream(file) << steps.count(StepKind::frame); };
     options.launch.dataFolder = trialFolder / "data";
     options.disk = &disk;
 
@@ -128,7 +139,11 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
         flow.prepare();
         if (HasFailure())
             return astray;
-        game().wait(tailTime); // for what the preparation wrote
+        // The preparation ran faster than any phone: the profile's thread is given the time to catch up with it.
+        for (double waited = 0; waited < tailTime; waited += frameTime) {
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(frameTime * 1000)));
+            game().step();
+        }
         steps.arm();
         if (trial.plan.fate == StepPlan::Fate::death && trial.plan.number == 0)
             steps.die();
@@ -139,12 +154,23 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
     const Books atStart = booksOf(game().profile(), nullptr);
     int earningFrame = -1;
     std::size_t logged = game().log.entries().size();
-    // From the tap on, a frame takes as long as on a phone, so that the profile's thread has the time it has there.
-    const bool paced = trial.plan.fate != StepPlan::Fate::fault && !trial.hold;
+    // From the tap on, a frame takes as long as on a phone, so that the profile's thread has the time it has there. A
+    // death at a late frame lets the game run ahead until a while before it, and then gives the thread time to
+    // catch up.
+    const bool isLateDeath = trial.plan.fate == StepPlan::Fate::death && trial.plan.kind == StepKind::frame &&
+                             trial.plan.number > pacedFramesBeforeADeath;
+    const int firstPacedFrame = isLateDeath ? trial.plan.number - pacedFramesBeforeADeath : 0;
+    const auto frame = std::chrono::microseconds(static_cast<int>(frameTime * 1000));
     auto nextFrame = std::chrono::steady_clock::now();
     game().afterFrame = [&] {
-        if (paced) {
-            nextFrame += std::chrono::microseconds(static_cast<int>(frameTime * 1000));
+        const int frames = steps.count(StepKind::frame);
+        if (trial.hold || frames < firstPacedFrame) {
+            nextFrame = std::chrono::steady_clock::now();
+        } else if (frames == firstPacedFrame && isLateDeath) {
+            std::this_thread::sleep_for(pacedFramesBeforeADeath * frame);
+            nextFrame = std::chrono::steady_clock::now();
+        } else {
+            nextFrame += frame;
             std::this_thread::sleep_until(nextFrame);
         }
         steps.pass(StepKind::frame);
@@ -256,8 +282,8 @@ void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
 }
 
 void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
-                             const std::vector<std::filesystem::path>& folders, const Books& before,
-                             const Books& after, int earningFrame) {
+                             const std::vector<std::filesystem::path>& folders, const Books& before, const Books& after,
+                             int earningFrame) {
     const std::vector<int> statuses = inChildren(static_cast<int>(trials.size()), parallelChildren(), [&](int index) {
         const Trial& trial = trials.at(index);
         const std::filesystem::path& folder = folders.at(index);
@@ -293,17 +319,19 @@ void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
 
     for (std::size_t index = 0; index < trials.size(); ++index) {
         const Trial& trial = trials[index];
-        const std::string what = fmt::format(
-            "{} at {} call {}", trial.plan.fate == StepPlan::Fate::death ? "death" : "fault", nameOf(trial.plan.kind),
-            trial.plan.number);
+        std::string what = trial.hold ? "a launch while the saves were held" : "";
+        if (trial.plan.fate != StepPlan::Fate::none)
+            what += fmt::format("{}{} at {} {}{}", trial.hold ? ", with a " : "",
+                                trial.plan.fate == StepPlan::Fate::death ? "death" : "fault", nameOf(trial.plan.kind),
+                                trial.plan.kind == StepKind::frame ? "" : "call ", trial.plan.number);
         const int status = statuses[index];
         if (status != 0 && status != exitOnDeath) {
             ADD_FAILURE() << what << ": the flow went astray (" << status << ")";
             continue;
         }
         const nlohmann::json played = readJson(folders[index] / "played.json");
-        const bool reached = trial.plan.fate == StepPlan::Fate::death ? status == exitOnDeath
-                                                                      : played.value("faulted", false);
+        const bool reached =
+            trial.plan.fate == StepPlan::Fate::death ? status == exitOnDeath : played.value("faulted", false);
         if (!reached && !(trial.hold && trial.plan.fate == StepPlan::Fate::none)) {
             ++notReached;
             continue;
@@ -314,13 +342,14 @@ void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
             death >> framesBefore;
         // After a fault the game goes on to the end of the flow, so all it earned must be there.
         const bool isEarned = trial.plan.fate != StepPlan::Fate::death ||
-                              (earningFrame >= 0 && framesBefore > earningFrame);
+                              (earningFrame >= 0 && framesBefore > earningFrame + framesForASave);
         const Books books = settled(folders[index]);
         if (const std::optional<std::string> wrong = imbalance(flow.ledger, before, after, books, isEarned)) {
             ++unbalanced;
-            ADD_FAILURE() << what << " (after " << framesBefore << " frames): " << *wrong << "\n  before:  "
-                          << describe(before) << "\n  after:   " << describe(after) << "\n  settled: "
-                          << describe(books);
+            const std::string when =
+                trial.plan.fate == StepPlan::Fate::death ? fmt::format(" (after {} frames)", framesBefore) : "";
+            ADD_FAILURE() << what << when << ": " << *wrong << "\n  before:  " << describe(before)
+                          << "\n  after:   " << describe(after) << "\n  settled: " << describe(books);
         }
     }
 }
@@ -342,11 +371,12 @@ void DeathJourney::dieAtEveryStep(const Flow& flow) {
         const int stride = kind == StepKind::frame && !isFullRun() ? std::max(1, steps / framesInAQuickRun) : 1;
         for (int number = 1; number <= steps; number += stride)
             trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number}});
-        // The frames just around the moment of earning are where a reward slips away.
+        // Where a reward slips away: the frames around the moment of earning, and just after a save has had its time.
         if (kind == StepKind::frame && stride > 1)
-            for (int number = counted.earningFrame - 1; number <= counted.earningFrame + 2; ++number)
-                if (number >= 1 && number <= steps && (number - 1) % stride != 0)
-                    trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number}});
+            for (const int from : {counted.earningFrame - 1, counted.earningFrame + framesForASave + 1})
+                for (int number = from; number < from + 3; ++number)
+                    if (number >= 1 && number <= steps && (number - 1) % stride != 0)
+                        trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number}});
     }
     runTrials(flow, trials, before, after, counted.earningFrame);
 }

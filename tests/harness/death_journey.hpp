@@ -19,8 +19,8 @@ struct Flow {
 
 // Another program that holds both save files while the game launches.
 enum class Hold {
-    forWriting,  // it has begun to change them, with their journals beside them
-    exclusively, // and it is about to write them back, so that nobody may read them
+    forWriting,  // it has begun to change them, though nothing of that is on disk yet
+    exclusively, // it is writing them, halfway, with their journals beside them, and nobody may read them
 };
 
 class DeathJourney : public MenuJourney {
@@ -47,8 +47,9 @@ private:
 
     void runTrials(const Flow& flow, const std::vector<Trial>& trials, const Books& before, const Books& after,
                    int earningFrame);
-    void runTrials(const Flow& flow, const std::vector<Trial>& trials, const std::vector<std::filesystem::path>& folders,
-                   const Books& before, const Books& after, int earningFrame);
+    void runTrials(const Flow& flow, const std::vector<Trial>& trials,
+                   const std::vector<std::filesystem::path>& folders, const Books& before, const Books& after,
+                   int earningFrame);
     Played count(const Flow& flow, const std::filesystem::path& folder);
     Books booksBefore(const Flow& flow);
     int play(const Flow& flow, const Trial& trial, const std::filesystem::path& trialFolder);

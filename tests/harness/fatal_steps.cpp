@@ -122,8 +122,7 @@ int shimSync(sqlite3_file* file, int flags) {
 
 int shimFileSize(sqlite3_file* file, sqlite3_int64* size) {
     File& self = fileOf(file);
-    return stepped(*self.owner, SQLITE_IOERR_FSTAT,
-                   [&] { return self.inner->pMethods->xFileSize(self.inner, size); });
+    return stepped(*self.owner, SQLITE_IOERR_FSTAT, [&] { return self.inner->pMethods->xFileSize(self.inner, size); });
 }
 
 int shimLock(sqlite3_file* file, int level) {
@@ -133,8 +132,7 @@ int shimLock(sqlite3_file* file, int level) {
 
 int shimUnlock(sqlite3_file* file, int level) {
     File& self = fileOf(file);
-    return stepped(*self.owner, SQLITE_IOERR_UNLOCK,
-                   [&] { return self.inner->pMethods->xUnlock(self.inner, level); });
+    return stepped(*self.owner, SQLITE_IOERR_UNLOCK, [&] { return self.inner->pMethods->xUnlock(self.inner, level); });
 }
 
 int shimCheckReservedLock(sqlite3_file* file, int* isReserved) {
@@ -203,8 +201,7 @@ int shimRemove(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
 
 int shimAccess(sqlite3_vfs* vfs, const char* name, int flags, int* answer) {
     SqliteSteps& owner = ownerOf(vfs);
-    return stepped(owner, SQLITE_IOERR_ACCESS,
-                   [&] { return owner.inner->xAccess(owner.inner, name, flags, answer); });
+    return stepped(owner, SQLITE_IOERR_ACCESS, [&] { return owner.inner->xAccess(owner.inner, name, flags, answer); });
 }
 
 int shimFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {

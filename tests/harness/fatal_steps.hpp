@@ -23,8 +23,8 @@ struct StepPlan {
 
     Fate fate = Fate::none;
     StepKind kind = StepKind::frame;
-    int number = 0;     // counted from 1, from the moment the steps are armed
-    int error = EIO;    // of a fault, as errno; SQLite is told of an I/O error
+    int number = 0;  // counted from 1, from the moment the steps are armed
+    int error = EIO; // of a fault, as errno; SQLite is told of an I/O error
     bool isArmed = false;
 };
 

@@ -210,7 +210,10 @@ Flow BookFlows::finishChallenge() {
 Flow BookFlows::endRun() {
     return {.ledger = Ledger::run,
             .earningEvent = std::string(eventTypeGameOver.name),
-            .prepare = [this] { openMenu({{"lastTaskCompleted", 1}, {"lastCompletedChallengeIndex", 1}}); },
+            .prepare =
+                [this] {
+                    openMenu({{"lastTaskCompleted", 1}, {"lastCompletedChallengeIndex", 1}});
+                },
             .act =
                 [this] {
                     Bot bot(game());
