@@ -35,8 +35,10 @@ int starsChargedSince(const Books& before, const Books& settled) {
     return stars;
 }
 
-bool isCharged(const Books& books, std::string_view code) {
-    return std::ranges::any_of(books.charged, [&](const auto& entry) { return entry.second.ends_with(code); });
+bool isChargedSince(const Books& before, const Books& settled, std::string_view code) {
+    return std::ranges::any_of(settled.charged, [&](const auto& entry) {
+        return !before.charged.contains(entry.first) && entry.second.ends_with(code);
+    });
 }
 
 } // namespace
@@ -77,7 +79,7 @@ std::optional<std::string> imbalance(Ledger ledger, const Books& before, const B
             return fmt::format("{} stars where the store's charges make {}", settled.stars, expected);
         if (settled.openAtStore > 0)
             return fmt::format("{} purchases are still open at the store", settled.openAtStore);
-        if (isCharged(settled, properties::doubleValueCode) && !settled.doubleStars)
+        if (isChargedSince(before, settled, properties::doubleValueCode) && !settled.doubleStars)
             return "the double value was charged but is not owned";
         if (settled.charged.size() > before.charged.size() && !settled.adsDisabled)
             return "a purchase was charged but the ads are still on";

@@ -26,10 +26,6 @@ constexpr double tailTime = 1000;
 // For the other program's hold to outlast the game's patience with a busy file.
 constexpr double holdTime = 4000;
 
-// A save is written off the frame, so for a moment what was earned may still be on its way to the disk: a quarter of
-// a second after the moment of earning, it must be kept.
-constexpr int framesForASave = 15;
-
 // How long a death at a frame is played at a phone's pace, and how long the game has to catch up before that.
 constexpr int pacedFramesBeforeADeath = 60;
 
@@ -98,6 +94,7 @@ int holdSaves(const std::filesystem::path& documents, Hold hold, int held, int r
 
 struct DeathJourney::Played {
     std::array<int, allStepKinds.size()> steps{};
+    std::array<std::vector<int>, allStepKinds.size()> framesAtCalls{};
     int earningFrame = -1;
     bool faulted = false;
     Books atRest; // in the game's memory
@@ -106,6 +103,10 @@ struct DeathJourney::Played {
         Played played;
         for (const StepKind kind : allStepKinds)
             played.steps.at(static_cast<std::size_t>(kind)) = json.at("steps").value(nameOf(kind), 0);
+        for (const StepKind kind : allStepKinds)
+            if (json.contains("framesAtCalls"))
+                played.framesAtCalls.at(static_cast<std::size_t>(kind)) =
+                    json.at("framesAtCalls").at(nameOf(kind)).get<std::vector<int>>();
         played.earningFrame = json.at("earningFrame");
         played.faulted = json.at("faulted");
         played.atRest = booksOf(json.at("profile"), nullptr);
@@ -114,7 +115,7 @@ struct DeathJourney::Played {
 };
 
 std::filesystem::path DeathJourney::newTrialFolder() {
-    const std::filesystem::path folder = temporary.path() / fmt::format("trial-{}", trialsMade++);
+    std::filesystem::path folder = temporary.path() / fmt::format("trial-{}", trialsMade++);
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -157,9 +158,8 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
     // From the tap on, a frame takes as long as on a phone, so that the profile's thread has the time it has there. A
     // death at a late frame lets the game run ahead until a while before it, and then gives the thread time to
     // catch up.
-    const bool isLateDeath = trial.plan.fate == StepPlan::Fate::death && trial.plan.kind == StepKind::frame &&
-                             trial.plan.number > pacedFramesBeforeADeath;
-    const int firstPacedFrame = isLateDeath ? trial.plan.number - pacedFramesBeforeADeath : 0;
+    const bool isLateDeath = trial.plan.fate == StepPlan::Fate::death && trial.expectedFrame > pacedFramesBeforeADeath;
+    const int firstPacedFrame = isLateDeath ? trial.expectedFrame - pacedFramesBeforeADeath : 0;
     const auto frame = std::chrono::microseconds(static_cast<int>(frameTime * 1000));
     auto nextFrame = std::chrono::steady_clock::now();
     game().afterFrame = [&] {
@@ -211,7 +211,11 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
     nlohmann::json counted;
     for (const StepKind kind : allStepKinds)
         counted[nameOf(kind)] = steps.count(kind);
+    nlohmann::json framesAtCalls;
+    for (const StepKind kind : allStepKinds)
+        framesAtCalls[nameOf(kind)] = steps.framesAtCalls().at(static_cast<std::size_t>(kind));
     writeJson(trialFolder / "played.json", {{"steps", counted},
+                                            {"framesAtCalls", framesAtCalls},
                                             {"earningFrame", earningFrame},
                                             {"faulted", steps.hasFaulted()},
                                             {"profile", game().profile()}});
@@ -341,8 +345,8 @@ void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
         if (std::ifstream death(folders[index] / "death"); death)
             death >> framesBefore;
         // After a fault the game goes on to the end of the flow, so all it earned must be there.
-        const bool isEarned = trial.plan.fate != StepPlan::Fate::death ||
-                              (earningFrame >= 0 && framesBefore > earningFrame + framesForASave);
+        const bool isEarned =
+            trial.plan.fate != StepPlan::Fate::death || (earningFrame >= 0 && framesBefore > earningFrame);
         const Books books = settled(folders[index]);
         if (const std::optional<std::string> wrong = imbalance(flow.ledger, before, after, books, isEarned)) {
             ++unbalanced;
@@ -369,14 +373,20 @@ void DeathJourney::dieAtEveryStep(const Flow& flow) {
     for (const StepKind kind : allStepKinds) {
         const int steps = counted.steps.at(static_cast<std::size_t>(kind));
         const int stride = kind == StepKind::frame && !isFullRun() ? std::max(1, steps / framesInAQuickRun) : 1;
-        for (int number = 1; number <= steps; number += stride)
-            trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number}});
-        // Where a reward slips away: the frames around the moment of earning, and just after a save has had its time.
+        const std::vector<int>& frames = counted.framesAtCalls.at(static_cast<std::size_t>(kind));
+        for (int number = 1; number <= steps; number += stride) {
+            const std::size_t call = number - 1;
+            trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number},
+                              .expectedFrame = kind == StepKind::frame ? number
+                                               : call < frames.size()  ? frames[call]
+                                                                       : 0});
+        }
+        // The frames around the moment of earning, where a reward slips away.
         if (kind == StepKind::frame && stride > 1)
-            for (const int from : {counted.earningFrame - 1, counted.earningFrame + framesForASave + 1})
-                for (int number = from; number < from + 3; ++number)
-                    if (number >= 1 && number <= steps && (number - 1) % stride != 0)
-                        trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number}});
+            for (int number = counted.earningFrame - 1; number <= counted.earningFrame + 2; ++number)
+                if (number >= 1 && number <= steps && (number - 1) % stride != 0)
+                    trials.push_back({.plan = {.fate = StepPlan::Fate::death, .kind = kind, .number = number},
+                                      .expectedFrame = number});
     }
     runTrials(flow, trials, before, after, counted.earningFrame);
 }

@@ -42,6 +42,7 @@ private:
     struct Trial {
         StepPlan plan;
         std::optional<Hold> hold;
+        int expectedFrame = 0; // about where a death comes, so that the game runs at a phone's pace only then
     };
     struct Played; // what a child that lived to the end saw
 

@@ -15,6 +15,10 @@ bool Steps::pass(StepKind kind) {
     if (!armed)
         return false;
     const int number = ++counts.at(static_cast<std::size_t>(kind));
+    if (plan.fate == StepPlan::Fate::none && kind != StepKind::frame) {
+        const std::scoped_lock lock(mutex);
+        frames.at(static_cast<std::size_t>(kind)).push_back(count(StepKind::frame));
+    }
     if (plan.fate == StepPlan::Fate::none || kind != plan.kind || number != plan.number)
         return false;
     if (plan.fate == StepPlan::Fate::death)
@@ -27,6 +31,11 @@ void Steps::die() {
     if (lastWords)
         lastWords();
     ::_exit(exitOnDeath);
+}
+
+std::vector<std::vector<int>> Steps::framesAtCalls() const {
+    const std::scoped_lock lock(mutex);
+    return {frames.begin(), frames.end()};
 }
 
 bool StepDisk::fails() {

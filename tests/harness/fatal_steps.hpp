@@ -9,7 +9,9 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace tombrelle::test {
 
@@ -46,6 +48,10 @@ public:
     std::function<void()> lastWords;
 
     int count(StepKind kind) const { return counts.at(static_cast<std::size_t>(kind)).load(); }
+
+    // The frames that had passed at each call of every kind but frames, in order, so that a later run knows about
+    // when a call comes.
+    std::vector<std::vector<int>> framesAtCalls() const;
     int error() const { return plan.error; }
     bool hasFaulted() const { return faulted; }
 
@@ -54,6 +60,8 @@ private:
     std::atomic<bool> armed = false;
     std::atomic<bool> faulted = false;
     std::array<std::atomic<int>, allStepKinds.size()> counts{};
+    mutable std::mutex mutex;
+    std::array<std::vector<int>, allStepKinds.size()> frames;
 };
 
 // The game's disk, one step per system call.
