@@ -26,8 +26,9 @@ constexpr double tailTime = 1000;
 // For the other program's hold to outlast the game's patience with a busy file.
 constexpr double holdTime = 4000;
 
-// How long a death at a frame is played at a phone's pace, and how long the game has to catch up before that.
-constexpr int pacedFramesBeforeADeath = 60;
+// How long before a step (and after a fault) the game is played at a phone's pace, and how long it has to catch up
+// before that.
+constexpr int pacedFramesAroundAStep = 60;
 
 // A quick run tries about this many frames of each flow; a full one tries them all.
 constexpr int framesInAQuickRun = 12;
@@ -156,18 +157,21 @@ int DeathJourney::play(const Flow& flow, const Trial& trial, const std::filesyst
     int earningFrame = -1;
     std::size_t logged = game().log.entries().size();
     // From the tap on, a frame takes as long as on a phone, so that the profile's thread has the time it has there. A
-    // death at a late frame lets the game run ahead until a while before it, and then gives the thread time to
-    // catch up.
-    const bool isLateDeath = trial.plan.fate == StepPlan::Fate::death && trial.expectedFrame > pacedFramesBeforeADeath;
-    const int firstPacedFrame = isLateDeath ? trial.expectedFrame - pacedFramesBeforeADeath : 0;
+    // trial whose step comes late lets the game run ahead until a while before it, then gives the thread time to
+    // catch up; after a fault has had its while, the game may run ahead again.
+    const bool runsAhead = trial.plan.fate != StepPlan::Fate::none && trial.expectedFrame > pacedFramesAroundAStep;
+    const int firstPacedFrame = runsAhead ? trial.expectedFrame - pacedFramesAroundAStep : 0;
+    const int lastPacedFrame = trial.plan.fate == StepPlan::Fate::fault && trial.expectedFrame > 0
+                                   ? trial.expectedFrame + pacedFramesAroundAStep
+                                   : std::numeric_limits<int>::max();
     const auto frame = std::chrono::microseconds(static_cast<int>(frameTime * 1000));
     auto nextFrame = std::chrono::steady_clock::now();
     game().afterFrame = [&] {
         const int frames = steps.count(StepKind::frame);
-        if (trial.hold || frames < firstPacedFrame) {
+        if (trial.hold || frames < firstPacedFrame || frames > lastPacedFrame) {
             nextFrame = std::chrono::steady_clock::now();
-        } else if (frames == firstPacedFrame && isLateDeath) {
-            std::this_thread::sleep_for(pacedFramesBeforeADeath * frame);
+        } else if (frames == firstPacedFrame && runsAhead) {
+            std::this_thread::sleep_for(pacedFramesAroundAStep * frame);
             nextFrame = std::chrono::steady_clock::now();
         } else {
             nextFrame += frame;
@@ -348,6 +352,8 @@ void DeathJourney::runTrials(const Flow& flow, const std::vector<Trial>& trials,
         const bool isEarned =
             trial.plan.fate != StepPlan::Fate::death || (earningFrame >= 0 && framesBefore > earningFrame);
         const Books books = settled(folders[index]);
+        // A whole run leaves thousands of them.
+        std::filesystem::remove_all(folders[index] / "data");
         if (const std::optional<std::string> wrong = imbalance(flow.ledger, before, after, books, isEarned)) {
             ++unbalanced;
             const std::string when =
@@ -397,9 +403,14 @@ void DeathJourney::failEveryCall(const Flow& flow, int error) {
     const Played counted = count(flow, folder);
     const Books after = settled(folder);
     std::vector<Trial> trials;
-    for (const StepKind kind : {StepKind::disk, StepKind::sqlite})
-        for (int number = 1; number <= counted.steps.at(static_cast<std::size_t>(kind)); ++number)
-            trials.push_back({.plan = {.fate = StepPlan::Fate::fault, .kind = kind, .number = number, .error = error}});
+    for (const StepKind kind : {StepKind::disk, StepKind::sqlite}) {
+        const std::vector<int>& frames = counted.framesAtCalls.at(static_cast<std::size_t>(kind));
+        for (int number = 1; number <= counted.steps.at(static_cast<std::size_t>(kind)); ++number) {
+            const std::size_t call = number - 1;
+            trials.push_back({.plan = {.fate = StepPlan::Fate::fault, .kind = kind, .number = number, .error = error},
+                              .expectedFrame = call < frames.size() ? frames[call] : 0});
+        }
+    }
     runTrials(flow, trials, before, after, counted.earningFrame);
 }
 

@@ -38,7 +38,8 @@ void BookFlows::buyOnTheSheet(std::string_view button) {
     game().press(button);
     ASSERT_TRUE(waitForDialog([](const Dialog& dialog) { return dialog.title == confirmSheet; }, 1000));
     game().answer(1);
-    ASSERT_TRUE(waitForDialog([](const Dialog& dialog) { return dialog.title != confirmSheet; }, 3000));
+    ASSERT_TRUE(waitForDialog([](const Dialog& dialog) { return dialog.title != confirmSheet; }, 3000))
+        << "the player was told nothing of the purchase";
     game().answer(1);
     game().wait(2000);
 }
