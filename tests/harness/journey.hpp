@@ -22,6 +22,9 @@ protected:
     // that the game has already handed to its writing thread are let finish first; nothing else is written.
     nlohmann::json profileOnDisk();
 
+    // Closes the game as a player who leaves it does, so that all it has to write is written.
+    void end() { playtest.reset(); }
+
     // A failed journey prints what was on the screen and what happened last.
     void TearDown() override;
 

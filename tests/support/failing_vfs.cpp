@@ -91,6 +91,8 @@ int access(sqlite3_vfs* vfs, const char* name, int flags, int* answer) {
 } // namespace
 
 bool FailingVfs::fails() {
+    if (decides)
+        return decides();
     const int call = calls++;
     if (call == dyingCall)
         _exit(0);

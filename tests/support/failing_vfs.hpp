@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace tombrelle::test {
@@ -24,6 +25,9 @@ public:
     std::atomic<int> failure = SQLITE_IOERR;
     // The call at which the process ends at once, as a phone ends an app, keeping only what is on disk.
     std::atomic<int> dyingCall = -1;
+
+    // When set, it decides each call in place of the numbers above, as a test that counts other steps too wants.
+    std::function<bool()> decides;
 
     // Answers whether this call is the one to fail, and counts it.
     bool fails();

@@ -60,6 +60,8 @@ void Playtest::launch() {
     game.events.observe([this, &game](const SentEvent& event) { log.addEvent(game.now(), event); });
     running->services.observe([this, &game](auto service, auto call, const nlohmann::json& arguments) {
         log.addCall(game.now(), service, call, arguments);
+        if (onCall)
+            onCall(service, call);
     });
     if (!options.profile.is_null())
         presetProfile(
@@ -92,6 +94,8 @@ void Playtest::step() {
         throw;
     }
     sound.recordFrame();
+    if (afterFrame)
+        afterFrame();
 }
 
 void Playtest::wait(double time) {

@@ -106,6 +106,11 @@ public:
 
     PlayLog log;
 
+    // Called after every frame, and at every call to an outside service as it is made: a test that stops the game at
+    // a given moment counts them.
+    std::function<void()> afterFrame;
+    std::function<void(std::string_view service, std::string_view call)> onCall;
+
 private:
     struct VirtualClock : WallClock {
         explicit VirtualClock(UnixSeconds start) : start(start) {}
