@@ -58,6 +58,19 @@ bool meansDamage(int primary) {
     }
 }
 
+// SQLite runs short of memory over some damaged files, whose cells claim far more than the file holds. A check of the
+// whole file tells those from a system that is short of memory, where the check cannot run either.
+bool checksAsDamaged(sqlite3* database) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &prepared, nullptr);
+    const Statement check(prepared, &sqlite3_finalize);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(check.get());
+    if (result == SQLITE_ROW)
+        return columnText(check, 0) != "ok";
+    return meansDamage(result & 0xff);
+}
+
 // The two bytes of the file header that tell whether the database keeps a write-ahead log. A database in memory has
 // no log, and reads the same pages in the older mode.
 constexpr std::size_t journalModeBytes = 18;
@@ -114,7 +127,8 @@ std::optional<BoxRow> selectBoxRow(sqlite3* database, bool* hotJournal) {
         result = sqlite3_step(select.get());
     if (result == SQLITE_ROW)
         return BoxRow{columnText(select, 0), columnText(select, 1)};
-    if (result == SQLITE_DONE || meansDamage(result & 0xff))
+    if (result == SQLITE_DONE || meansDamage(result & 0xff) ||
+        ((result & 0xff) == SQLITE_NOMEM && checksAsDamaged(database)))
         return std::nullopt;
     if (hotJournal)
         *hotJournal = result == SQLITE_READONLY_ROLLBACK;
