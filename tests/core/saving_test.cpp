@@ -653,6 +653,27 @@ TEST_F(Saving, AFailedSaveIsLoggedAndMadeUpForByTheNextFlush) {
     EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 200);
 }
 
+// Stars granted in a write that failed are not left to whatever change comes next, which may never come.
+TEST_F(Saving, AFailedSaveIsTriedAgainWithoutAnotherChange) {
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closed at once" : "left running");
+        restart();
+        launch();
+        disk.calls = 0;
+        disk.failingCall = 1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(storeStars(200));
+        testing::internal::GetCapturedStderr();
+        if (closes) {
+            options.reset();
+        } else {
+            wait(loop, Options::retryDelay + 100);
+            options->awaitFlush();
+        }
+        EXPECT_EQ(savedIn(mainFile)["currencyCounter"], 200);
+    }
+}
+
 TEST_F(Saving, AProcessKilledWhileItFlushesLeavesTheOldProfileOrTheNew) {
     launch();
     storeStars(1000);

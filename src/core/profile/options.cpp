@@ -18,11 +18,13 @@ Options::Options(EventLoop& loop, const WallClock& clock, const SaveLocation& lo
             flush();
         else if (pendingFlush.isPending() && payloadIsStale)
             preparePayload();
+        else if (!pendingFlush.isPending() && writer->hasFailed())
+            pendingFlush = scope.after(retryDelay, [this] { flush(); });
     });
 }
 
 Options::~Options() {
-    if (pendingFlush.isPending() || isFlushDueNextFrame)
+    if (pendingFlush.isPending() || isFlushDueNextFrame || writer->hasFailed())
         flush();
 }
 

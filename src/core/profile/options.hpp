@@ -21,11 +21,13 @@ struct SaveLocation {
 class Options {
 public:
     static constexpr double flushDelay = 24;
+    // A write that failed is tried again after this, whether or not anything changed meanwhile.
+    static constexpr double retryDelay = 5000;
 
     // Throws an UnreadableSave, and writes nothing, rather than start anew over a save file that cannot be read now.
     Options(EventLoop& loop, const WallClock& clock, const SaveLocation& location, bool isSimulator = false);
 
-    // Finishes the flushes that are due or under way.
+    // Finishes the flushes that are due or under way, and tries once more what could not be written.
     ~Options();
 
     // Every change of the record is told here, whether it is written soon or with the next flush.

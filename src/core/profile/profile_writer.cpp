@@ -17,6 +17,7 @@ void ProfileWriter::write(nlohmann::json record, UnixSeconds now) {
     } else {
         waiting = Job{std::move(record), now};
     }
+    failed = false;
     changed.notify_all();
 }
 
@@ -44,6 +45,7 @@ void ProfileWriter::work(const std::stop_token& stop) {
         lock.lock();
         writing = false;
         succeeded = saved;
+        failed = !saved && !waiting;
         changed.notify_all();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/profile/options.hpp"
 #include "core/profile/profile_boxes.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,9 @@ public:
 
     // Waits until all is written, and answers whether the last record was.
     bool await();
+
+    // Without waiting: whether the last record handed over could not be written, and no newer one has come since.
+    bool hasFailed() const { return failed; }
 
 private:
     struct Job {
@@ -46,6 +50,7 @@ private:
     std::vector<nlohmann::json> superseded;
     bool writing = false;
     bool succeeded = true;
+    std::atomic<bool> failed = false;
 
     // Last, so that it has finished its work before anything above goes away.
     std::jthread thread;
