@@ -68,6 +68,7 @@ public:
     std::atomic<int> calls = 0;
     std::atomic<int> renames = 0;
     std::atomic<int> failingCall = -1;
+    std::atomic<bool> isGone = false; // every call fails, as for a game that died: it writes no more
     std::string unreadable;
     std::string refused; // no file whose name holds it can be written
     std::atomic<int> newBesideOldJournals = 0;
@@ -76,7 +77,7 @@ public:
 private:
     bool fails() {
         errno = ENOSPC;
-        return calls++ == failingCall;
+        return calls++ == failingCall || isGone;
     }
 
     bool isRefused(const std::filesystem::path& file) const {
@@ -633,6 +634,10 @@ TEST_F(Saving, WhicheverCallOfAFlushFailsTheAnswerTellsWhatTheNextLaunchFinds) {
         for (const char* file : {mainFile, backupFile})
             EXPECT_THAT(signedStarsIn(file), testing::AnyOf(old, old + 1)) << file;
 
+        // The game dies at once, before it tries the write again.
+        disk.isGone = true;
+        options.reset();
+        disk.isGone = false;
         disk.failingCall = -1;
         launch();
         EXPECT_EQ(stars(), saved ? old + 1 : old);
