@@ -65,11 +65,14 @@ void playWith(const std::filesystem::path& documents, TargetStore targetStore, s
     store.restore();
     store.loadProducts({pack, std::string(properties::doubleValueCode)}, [](const std::vector<StoreProduct>&) {});
     overlay().wait(StandInContext::orderedDialogTime + 4 * StandInContext::answerTime);
-    for (const StoreTransaction& charge : store.charges() | std::views::drop(charged.size()))
+    const std::vector<StoreTransaction> chargedSince = store.charges();
+    for (std::size_t index = charged.size(); index < chargedSince.size(); ++index) {
+        const StoreTransaction& charge = chargedSince[index];
         fuzz::holds(
             std::ranges::none_of(kept, [&](const auto& open) { return open.identifier == charge.identifier; }) &&
                 std::ranges::none_of(charged, [&](const auto& old) { return old.identifier == charge.identifier; }),
             "a purchase gets an id that the store never gave before");
+    }
     if (!launch.delivered.empty())
         store.finishTransaction(launch.delivered.front());
     store.consumePurchase(pack);
