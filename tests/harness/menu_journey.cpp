@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/modules.hpp"
 #include "core/events/menu_events.hpp"
+#include "core/properties/menu.hpp"
 #include "playtest/bot.hpp"
 
 #include <algorithm>
@@ -30,6 +31,15 @@ void MenuJourney::playRun(int score) {
     bot.miss();
     ASSERT_TRUE(game().waitForEvent(eventTypeMenuMoveIn));
     game().wait(1000);
+}
+
+void MenuJourney::getVideoOffered() {
+    openMenu({{"gameOverSinceLastFreeVideoReward", properties::gameoversCountToIncentivizedAdShow},
+              {"freeGiftShown", true},
+              {"freeGiftIndex", 6}});
+    if (!game().sees("rewardVideoButton"))
+        playRun(0);
+    ASSERT_TRUE(game().sees("rewardVideoButton"));
 }
 
 void MenuJourney::press(std::string_view name) {

@@ -17,6 +17,10 @@ protected:
     // Plays a run to that score and waits until the menu is back and at rest.
     void playRun(int score);
 
+    // Opens the menu with the rewarded video offered in the good-news slot. The first menu comes before a video has
+    // been fetched, so the offer may follow a run.
+    void getVideoOffered();
+
     // Presses, and then waits out the buttons' lock and whatever moves.
     void press(std::string_view name);
 

@@ -93,15 +93,7 @@ Flow BookFlows::watchShopVideo() {
 // The first menu comes before a video has been fetched, so the offer follows a run.
 Flow BookFlows::watchMenuVideo() {
     return {.earningEvent = std::string(eventTypeAfterAdWatch.name),
-            .prepare =
-                [this] {
-                    openMenu({{"gameOverSinceLastFreeVideoReward", properties::gameoversCountToIncentivizedAdShow},
-                              {"freeGiftShown", true},
-                              {"freeGiftIndex", 6}});
-                    if (!game().sees("rewardVideoButton"))
-                        playRun(0);
-                    ASSERT_TRUE(game().sees("rewardVideoButton"));
-                },
+            .prepare = [this] { getVideoOffered(); },
             .act =
                 [this] {
                     game().outcome("video", "complete");

@@ -22,16 +22,6 @@ protected:
         openMenu({{"freeGiftIndex", index}, {"freeGiftTimestamp", options.now - 3600}, {"currencyCounter", balance}});
     }
 
-    // The first menu comes before a video has been fetched, so the offer follows a run.
-    void getVideoOffered() {
-        openMenu({{"gameOverSinceLastFreeVideoReward", properties::gameoversCountToIncentivizedAdShow},
-                  {"freeGiftShown", true},
-                  {"freeGiftIndex", 6}});
-        if (!game().sees("rewardVideoButton"))
-            playRun(0);
-        ASSERT_TRUE(game().sees("rewardVideoButton"));
-    }
-
     void askSlotToMakeRoom() { game().engine().events.dispatch(eventTypeChooseButtonToHide); }
 
     // The seconds that the gift's label counts down, from what it draws; absent while it shows no countdown.

@@ -418,7 +418,23 @@ struct WithProfileDisk {
     ProfileDisk disk;
 };
 
-class StoreJourneyOnAFullDisk : public WithProfileDisk, public StoreJourney {};
+class StoreJourneyOnAFullDisk : public WithProfileDisk, public StoreJourney {
+protected:
+    // Answers every alert until that game time, and expects the one pack paid, closed and reported once.
+    void expectThePackPaidOnceBy(double time) {
+        int grants = 0;
+        for (; game().now() < time; game().wait(100)) {
+            if (game().dialog()) {
+                grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
+                game().answer(1);
+            }
+        }
+        EXPECT_EQ(grants, 1);
+        EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
+        EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
+        EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(On, StoreJourneyOnAFullDisk, testing::Values("iphone", "android", "amazon"));
 
@@ -436,18 +452,7 @@ TEST_P(StoreJourneyOnAFullDisk, APurchaseThatCannotBeSavedIsToldAndPaidOnceAtThe
 
     disk.full = false;
     game().crashAndRestart();
-    int grants = 0;
-    while (game().now() < startUpTime + Iap::announceRetryTime) {
-        if (game().dialog()) {
-            grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
-            game().answer(1);
-        }
-        game().wait(100);
-    }
-    EXPECT_EQ(grants, 1);
-    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
-    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
-    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
+    expectThePackPaidOnceBy(startUpTime + Iap::announceRetryTime);
 }
 
 // Google Play will not sell a pack again while it is not consumed, and gives it back by a restore: that brings the
@@ -464,17 +469,7 @@ TEST_P(StoreJourneyOnAFullDisk, APackThatCouldNotBeSavedComesBackOnceWhenItIsBou
 
     disk.full = false;
     game().press("buyButton2");
-    int grants = 0;
-    for (double until = game().now() + 5000; game().now() < until; game().wait(100)) {
-        if (game().dialog()) {
-            grants += game().dialog()->title == text(texts::nativeAlertIAPTransactionCompletedTitle);
-            game().answer(1);
-        }
-    }
-    EXPECT_EQ(grants, 1);
-    EXPECT_EQ(stars(), iapTypeHardCurrencyValue1);
-    EXPECT_TRUE(game().host().outside.store->openTransactions().empty());
-    EXPECT_EQ(game().log.calls("analytics", "business").size(), 1U) << "one purchase, one report of its revenue";
+    expectThePackPaidOnceBy(game().now() + 5000);
 }
 
 // The simulator's own store takes a few seconds, and asks nothing.
