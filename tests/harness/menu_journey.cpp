@@ -33,6 +33,10 @@ void MenuJourney::playRun(int score) {
     game().wait(1000);
 }
 
+std::string MenuJourney::text(TextKey key) {
+    return game().app().modules().core.language.text(key);
+}
+
 void MenuJourney::getVideoOffered() {
     openMenu({{"gameOverSinceLastFreeVideoReward", properties::gameoversCountToIncentivizedAdShow},
               {"freeGiftShown", true},

@@ -1,6 +1,7 @@
 // The base of journeys that take place in the menu, each played on an iPhone and on an Android phone.
 #pragma once
 
+#include "core/language/language_text.hpp"
 #include "core/state/flags.hpp"
 #include "harness/journey.hpp"
 
@@ -26,6 +27,9 @@ protected:
 
     Playtest& game() { return *current; }
     int stars();
+
+    // In the game's language.
+    std::string text(TextKey key);
     MenuFlags& menuFlags();
     bool isIPhone() const { return GetParam() == std::string_view("iphone"); }
 

@@ -3,6 +3,7 @@
 #include "engine/files.hpp"
 #include "host/services/store_stand_in.hpp"
 #include "support/folders.hpp"
+#include "support/full_disk.hpp"
 #include "support/test_engine.hpp"
 
 #include <gmock/gmock.h>
@@ -16,21 +17,6 @@ using testing::HasSubstr;
 
 const std::string pack1 = "com.example.tombrelle." + std::string(properties::starPacks[0].code);
 const std::string doubleValue = "com.example.tombrelle." + std::string(properties::doubleValueCode);
-
-// A disk on which nothing can be written while it is full.
-class FullDisk : public Disk {
-public:
-    bool full = false;
-
-private:
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (full) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return Disk::rename(from, to);
-    }
-};
 
 // One launch of the test store over the documents folder of the test.
 struct StoreLaunch {

@@ -327,8 +327,6 @@ protected:
             check(game().look());
         }
     }
-
-    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, ChooserAtRest, testing::Values("desktop", "ipad", "amazon", "iphone"));

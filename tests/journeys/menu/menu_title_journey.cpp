@@ -16,8 +16,6 @@ constexpr double clearGap = 2;
 // On the tallest and on the shortest screens, and on one between.
 class MenuTitleJourney : public MenuJourney {
 protected:
-    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
-
     static std::string shownAs(const SeenObject& seen) { return seen.text.empty() ? seen.name : seen.text; }
 };
 

@@ -45,8 +45,6 @@ protected:
         game().resume();
         ASSERT_TRUE(game().waitUntil([this] { return menuFlags().dailyRewardScreenShown; }, 8000));
     }
-
-    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, DayFive, testing::Values("desktop", "iphone"));

@@ -13,8 +13,6 @@ constexpr double clearOfCounter = 8;
 // The two shops' titles stand beside the stars counter, which the wider screens put further out.
 class ShopTitles : public MenuJourney {
 protected:
-    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
-
     void expectClearOfTheCounter(TextKey title) {
         const Sight sight = game().look();
         const SeenObject* shown = sight.withText(text(title));

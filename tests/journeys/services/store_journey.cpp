@@ -63,8 +63,6 @@ protected:
         }
     }
 
-    std::string text(TextKey key) { return game().app().modules().core.language.text(key); }
-
     std::vector<std::string> deliveredProducts() {
         std::vector<std::string> products;
         for (const LogEntry& entry : game().log.calls("store", "transaction"))

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/definitions/iap_table.hpp"
-#include "engine/disk.hpp"
 #include "services/purchases/iap.hpp"
 #include "services/purchases/purchase_grant.hpp"
+#include "support/full_disk.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_profile.hpp"
 
@@ -76,21 +76,6 @@ public:
     bool indicatorShown = false;
 };
 
-// A disk whose renames fail while it is broken, so that no save reaches its file.
-class BreakableDisk : public Disk {
-public:
-    bool broken = false;
-
-private:
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (broken) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return Disk::rename(from, to);
-    }
-};
-
 struct PurchaseRoad {
     explicit PurchaseRoad(Device givenDevice = {}, std::string_view profile = "{}")
         : device(std::move(givenDevice)), language(resourceFolder(), device),
@@ -118,7 +103,7 @@ struct PurchaseRoad {
     Device device;
     TemporaryFolder folder;
     TestClock clock;
-    BreakableDisk disk;
+    FullDisk disk;
     const Language language;
     const Characters characters = Characters::load(resourceFolder());
     const Powerups powerups = Powerups::load(resourceFolder());

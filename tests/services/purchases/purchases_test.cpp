@@ -124,7 +124,7 @@ TEST_F(Purchases, AFirstPurchaseThatComesByARestoreShowsTheChallengeBar) {
 // hears that it will come.
 TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     const std::string pack1 = road.idOf(iapTypeHardCurrency1);
-    road.disk.broken = true;
+    road.disk.full = true;
     store.deliver(TransactionState::purchased, pack1);
     EXPECT_EQ(road.stars(), startingCurrency);
     EXPECT_TRUE(road.player.adsAreEnabled());
@@ -133,7 +133,7 @@ TEST_F(Purchases, APurchaseThatCannotBeSavedIsNeitherKeptNorFinished) {
     EXPECT_EQ(adsDisabled, 0);
     EXPECT_THAT(road.dialogs.alertTexts(), ElementsAre(road.language.text(texts::nativeAlertIAPNotSavedText)));
 
-    road.disk.broken = false;
+    road.disk.full = false;
     store.deliverAgain(store.delivered.back());
     EXPECT_EQ(road.stars(), startingCurrency + iapTypeHardCurrencyValue1);
     EXPECT_THAT(store.finished, ElementsAre(pack1));
