@@ -249,6 +249,15 @@ int DeathJourney::settle(const std::filesystem::path& trialFolder) {
             game().answer(1);
         game().step();
     }
+    // A challenge's reward that a death kept from its write is still owed, and the player claims it as it shows.
+    if (game().sees("challengeRewardButton")) {
+        game().press("challengeRewardButton");
+        for (double waited = 0; waited < settleTime; waited += frameTime) {
+            if (game().dialog())
+                game().answer(1);
+            game().step();
+        }
+    }
     writeJson(trialFolder / "settled.json",
               {{"profile", game().profile()}, {"store", readJson(documentsOf(trialFolder) / "store.json")}});
     end();
